@@ -1,0 +1,5 @@
+# Cross toolchain: Debian mingw-w64, x86_64, posix thread model. This is the build the tests run.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(TOOLCHAIN_PREFIX x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
