@@ -89,13 +89,12 @@ void WriteRoutine() {
     if (tool.oggPath.Length() == 0) return refuse(ToolMessage::NoAudioChosen);
     if (!IsSha1Hex(tool.oggHash.View())) return refuse(ToolMessage::AudioFingerprintMissing);
 
-    ReplacementState state = ReadReplacementState(StateFilePath().Get());
     int32_t selection = ReadIntProperty(kDiscList, kListSelection);
-    const SearchPair* pair = state.Pick(selection);
     std::string output;  // with no track selected, the index as it is
-    if (pair) {
-        RewrittenIndex r = RewriteIndex(index.View(), pair->hash.View(), PickDiscRecord(selection)->fileName,
-                                        tool.oggHash.View(), tool.oggSizeText.View());
+    if (const DiscRecord* disc = PickDiscRecord(selection)) {
+        const SearchPair pair = ReadSearchPair(StateFilePath().Get(), *disc);
+        RewrittenIndex r = RewriteIndex(index.View(), pair.hash.View(), disc->fileName, tool.oggHash.View(),
+                                        tool.oggSizeText.View());
         if (r.match == IndexMatch::notFound) return refuse(ToolMessage::HashNotFound);
         output = std::move(r.text);
     } else {

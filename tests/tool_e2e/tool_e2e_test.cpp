@@ -138,21 +138,23 @@ TEST_F(ToolEndToEnd, ACancelledIndexDialogLeavesTheToolWithoutAnIndex) {
     EndWithEscape(run);
 }
 
-// The write's failures: each ends the program after its messages, leaving what was written.
+// The write's failures: each ends the program after its messages, leaving what was written. The
+// object is written before the index that names it: a failed index leaves the object (harmless,
+// named by its content), never an index naming a missing object.
 struct WriteFailure {
     const char* name;
     int track;
     std::function<void(GameFolder&, DDrive&, const std::string& audioPath)> arrange;  // before the click
     std::function<std::vector<Expected>(const GameFolder&, const std::string& hash)> boxes;
-    bool indexAtD;
+    bool objectInstalled;
 };
 
 TEST_F(ToolEndToEnd, AFailedWriteStepEndsTheProgramAfterItsMessages) {
     const WriteFailure cases[] = {
         {"no_d_drive", 3, [](GameFolder&, DDrive& d, const std::string&) { d.Hide(); },
-         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWritten}; }, false},
+         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWritten}; }, true},
         {"no_d_drive_ward", 11, [](GameFolder&, DDrive& d, const std::string&) { d.Hide(); },
-         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWrittenWard}; }, false},
+         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWrittenWard}; }, true},
         {"no_object_folder", 3, [](GameFolder& g, DDrive&, const std::string&) { RemoveTree(g.Root() + "\\assets\\objects"); },
          [](const GameFolder& g, const std::string& hash) {
              return std::vector<Expected>{kFolderNotCreated, FolderNotCreatedDebug(g.ObjectFolder(hash))};
@@ -176,14 +178,9 @@ TEST_F(ToolEndToEnd, AFailedWriteStepEndsTheProgramAfterItsMessages) {
         for (const Expected& e : c.boxes(game, hash)) ExpectBox(*run, e);
         EXPECT_EQ(run->WaitExit(), 0u);
         d_->Show();
-        if (c.indexAtD) {
-            const StockTrack& t = kStockTracks[c.track];
-            EXPECT_EQ(ReadFileBytes("D:\\1.12.json"),
-                      Render(WithTrack(model, t.fileName, hash, std::to_string(audio.size())), IndexShape::minified));
-        } else {
-            EXPECT_EQ(EntryCount("D:"), 0);
-        }
-        EXPECT_EQ(GetFileAttributesA(game.Object(hash).c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(EntryCount("D:"), 0);
+        if (c.objectInstalled) EXPECT_EQ(ReadFileBytes(game.Object(hash)), audio);
+        else EXPECT_EQ(GetFileAttributesA(game.Object(hash).c_str()), INVALID_FILE_ATTRIBUTES);
     }
 }
 
