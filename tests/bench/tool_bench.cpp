@@ -11,7 +11,8 @@
 //    in this process; and the tool's memory (peak working set and peak private bytes, before the
 //    click and after the write).
 //
-//   tool_bench [runs]        (in the Wine session: drive D: must be mapped)
+//   tool_bench [runs]        (in the Wine session: drive D: must be mapped; WRITE_ONLY=1 in the
+//                            environment leaves the start benchmark out)
 //   tool_bench --update-check-once   (internal: one update check, prints its milliseconds)
 #include <windows.h>
 #include <psapi.h>
