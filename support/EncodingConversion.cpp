@@ -37,7 +37,10 @@ private:
 StepOutcome IconvStep(void* converter, const char** in, size_t* inLeft, char** out, size_t* outLeft) {
     if (iconv(static_cast<iconv_t>(converter), in, inLeft, out, outLeft) != static_cast<size_t>(-1))
         return StepOutcome::Done;
-    return errno == E2BIG ? StepOutcome::OutOfRoom : StepOutcome::Failed;
+    if (errno == E2BIG) return StepOutcome::OutOfRoom;
+    // A target with "//IGNORE" drops what it cannot hold; newer libiconv versions then report
+    // EILSEQ once the whole input is consumed. The input was converted as asked.
+    return errno == EILSEQ && *inLeft == 0 ? StepOutcome::Done : StepOutcome::Failed;
 }
 
 // An open libiconv converter, closed when it goes.

@@ -24,10 +24,11 @@ RT_CONSTANT const char kBrowser[] = "C:\\Program Files\\Internet Explorer\\iexpl
 constexpr int32_t kShownNormally = 2;
 
 // The page as GBK text: the body taken as UTF-8, up to its first zero byte. Any failure on the
-// way gives the empty text.
+// way gives the empty text. What GBK cannot hold (the emoji of forum posts) is dropped: the
+// marker and the version are GBK, and one character elsewhere must not hide them.
 Text ReadPageText(const char* pageUrl) {
     Bytes page = cmd::TakeBytes(cmd::CallIn(kInternetLibrary, HttpReadPage, pageUrl));
-    Bytes gbk = cmd::TakeBytes(cmd::CallIn(kEncodingLibrary, ConvertEncoding, page, "UTF-8", "GBK"));
+    Bytes gbk = cmd::TakeBytes(cmd::CallIn(kEncodingLibrary, ConvertEncoding, page, "UTF-8", "GBK//IGNORE"));
     return cmd::TakeText(cmd::Call(ToText, gbk));
 }
 

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <mpg123.h>  // the library's error codes, for the table of open failures
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "tests/files/scratch_folder.h"
 #include "tests/support/WindowDriver.h"
 #include "tool/audio/AudioConversion.h"
+#include "tool/audio/Mp3Decoder.h"
 
 namespace {
 
@@ -116,7 +119,13 @@ TEST(AudioInputs, ConvertKeepingAndMixingDownChannels) {
         for (bool mono : {false, true}) {
             SCOPED_TRACE(in.name + (mono ? " mono" : " kept"));
             const ConversionResult r = ConvertAudioFile(in.Path().c_str(), out.c_str(), mono);
-            // An Ogg Vorbis file is installed as chosen unless a wider one is to become mono.
+            // More than two channels are taken only mixed down, whatever the format.
+            if (in.channels > 2 && !mono) {
+                EXPECT_EQ(r.outcome, ConversionOutcome::Failed);
+                EXPECT_STREQ(r.Reason(), "两个以上的声道只能转为单声道");
+                continue;
+            }
+            // An Ogg Vorbis file is installed as chosen unless a stereo one is to become mono.
             if (in.format == "ogg" && (in.channels == 1 || !mono)) {
                 EXPECT_EQ(r.outcome, ConversionOutcome::AsChosen) << r.Reason();
                 EXPECT_EQ(r.installPath, in.Path());
@@ -158,6 +167,10 @@ TEST_F(AudioFiles, BadInputsGiveTheirReasonAndLeaveEverythingAsItWas) {
         {"cut.mp3", "文件不完整", false},
         {"cut.flac", "文件不完整", false},
         {"cut.ogg", "文件不完整", true},
+        // No end-of-stream flag: the last page must say where the stream ends.
+        {"noeos_nogranule.ogg", "文件不完整", true},
+        // The decoder's write callback refuses a frame unlike the stream: its reason, not "damaged".
+        {"channels.flac", "声道数或采样率中途改变", false},
         {"cut.wav", "文件不完整", true},
         {"lying.wav", "文件不完整", true},
         {"badblock.wav", "WAV文件头有误", true},
@@ -230,6 +243,44 @@ TEST_F(AudioFiles, AConversionReplacesAnEarlierOneAndMayReplaceTheChosenFileItse
     EXPECT_EQ(facts.stream.channels, 1);
     EXPECT_NEAR(facts.Seconds(), 6.0, 0.05);
     EXPECT_EQ(Listing(Path()), (std::set<std::string>{"song.ogg", "song_mono.ogg"}));
+}
+
+TEST_F(AudioFiles, AnOggFileWithoutTheEndFlagEndsAtItsLastGranulePosition) {
+    // Decoded without the flag, the last block is not trimmed: the granule position must end it.
+    const std::string chosen = Input("ogg_noeos_stereo_44100.ogg");
+    const ConversionResult r = ConvertAudioFile(chosen.c_str(), Path().c_str(), true);
+    ASSERT_EQ(r.outcome, ConversionOutcome::Converted) << r.Reason();
+    const AudioFileFacts facts = ProbeAudioFile(r.installPath.c_str());
+    ASSERT_TRUE(facts.Readable()) << facts.Reason();
+    EXPECT_EQ(facts.stream.channels, 1);
+    EXPECT_EQ(facts.stream.frames, 6 * 44100);
+    EXPECT_EQ(facts.stream.frames, ProbeAudioFile(chosen.c_str()).stream.frames);
+    // A last page that announces a second more than the packets hold: decoding ends before it.
+    // (Kept as it is, such a file is installed as chosen, only its pages checked.)
+    const std::string shortOne = Bad("noeos_short.ogg");
+    EXPECT_TRUE(ProbeAudioFile(shortOne.c_str()).Readable());
+    const ConversionResult cut = ConvertAudioFile(shortOne.c_str(), Path().c_str(), true);
+    EXPECT_EQ(cut.outcome, ConversionOutcome::Failed);
+    EXPECT_STREQ(cut.Reason(), "文件不完整");
+    EXPECT_EQ(Listing(Path()), std::set<std::string>{"ogg_noeos_stereo_44100_mono.ogg"});
+}
+
+TEST(Mp3Open, OnlyTheLibrarysLackOfMemoryIsOutOfMemory) {
+    const struct {
+        int libraryError;
+        const char* reason;
+    } cases[] = {
+        {MPG123_OUT_OF_MEM, "内存不足"},
+        {MPG123_NO_BUFFERS, "内存不足"},
+        {MPG123_ERR_READER, "无法打开文件"},
+        {MPG123_BAD_FILE, "无法打开文件"},
+        {MPG123_BAD_CUSTOM_IO, "无法打开文件"},
+        {MPG123_ERR, "无法打开文件"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.libraryError);
+        EXPECT_STREQ(AudioProblemText(Mp3OpenProblem(c.libraryError)), c.reason);
+    }
 }
 
 TEST_F(AudioFiles, AnOutputFolderThatCannotBeMadeIsAReason) {

@@ -7,7 +7,8 @@ DIR/ref/: the signal of each layout as 16-bit WAV (the reference the outputs are
 DIR/in/:  the inputs, one per row of INPUTS; DIR/inputs.txt lists them:
           name file format channels rate frames reference
 DIR/bad/: inputs that cannot be read (cut files, sizes that lie, not audio, ...).
-The signal: a rising chirp on the left (or only) channel, a falling one on the right.
+The signal: a rising chirp on the left (or only) channel, a falling one on the right; wider
+layouts have a chirp of their own on each channel (a low one on the LFE channel of 5.1).
 """
 import os
 import random
@@ -44,7 +45,17 @@ INPUTS = [
     ("flac_16_mono_22050", 1, 22050, ("flac", "16")),
     ("ogg_stereo_44100", 2, 44100, ("oggenc",)),
     ("ogg_mono_22050", 1, 22050, ("oggenc",)),
+    ("ogg_noeos_stereo_44100", 2, 44100, ("oggenc-noeos",)),
+    # More than two channels: taken only mixed down to mono.
+    ("ogg_3ch_44100", 3, 44100, ("oggenc",)),
+    ("ogg_6ch_48000", 6, 48000, ("oggenc",)),
+    ("wav_s16_6ch_44100", 6, 44100, ("wavpcm", "-b", "16", "-e", "signed-integer")),
+    ("flac_16_6ch_48000", 6, 48000, ("flac", "16")),
 ]
+
+# A chirp per channel for the wider layouts (WAV order: the fourth channel of six is the LFE,
+# which a 5.1 Vorbis encoder low-passes).
+WIDE_CHIRPS = ["200-2000", "1500-300", "400-1200", "60-120", "2500-700", "900-3000"]
 
 
 def run(*args):
@@ -55,8 +66,11 @@ def reference(root, channels, rate):
     path = os.path.join(root, "ref", f"ref_{channels}_{rate}.wav")
     if not os.path.exists(path):
         chirps = ["sine", "200-2000"] + (["sine", "1500-300"] if channels == 2 else [])
-        run("sox", "-n", "-r", str(rate), "-c", str(channels), "-b", "16", "-e", "signed-integer", path,
-            "synth", str(SECONDS), *chirps, "vol", "0.5")
+        if channels > 2:
+            chirps = [w for c in range(channels) for w in ("sine", WIDE_CHIRPS[c % len(WIDE_CHIRPS)])]
+        # wavpcm: a plain PCM header at any width, as the check's WAV reader wants
+        run("sox", "-n", "-r", str(rate), "-c", str(channels), "-b", "16", "-e", "signed-integer", "-t", "wavpcm",
+            path, "synth", str(SECONDS), *chirps, "vol", "0.5")
     return path
 
 
@@ -85,6 +99,46 @@ def fmt_of(path):
     return next(data[o:o + s] for c, o, s in chunks(data) if c == b"fmt ")
 
 
+def ogg_crc(page):
+    """The CRC of an Ogg page (its own CRC field zeroed)."""
+    crc = 0
+    for b in page:
+        crc ^= b << 24
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x04C11DB7 if crc & 0x80000000 else crc << 1) & 0xFFFFFFFF
+    return crc
+
+
+def ogg_pages(data):
+    """(offset, length) of each page of an Ogg file."""
+    at, pages = 0, []
+    while at + 27 <= len(data) and data[at:at + 4] == b"OggS":
+        segments = data[at + 26]
+        length = 27 + segments + sum(data[at + 27:at + 27 + segments])
+        pages.append((at, length))
+        at += length
+    return pages
+
+
+def with_page(data, page, flags=None, granule=None):
+    """The Ogg file with one page's header flags and granule position changed, its CRC mended."""
+    at, length = page
+    p = bytearray(data[at:at + length])
+    if flags is not None:
+        p[5] = flags
+    if granule is not None:
+        p[6:14] = struct.pack("<q", granule)
+    p[22:26] = bytes(4)
+    p[22:26] = struct.pack("<I", ogg_crc(p))
+    return data[:at] + bytes(p) + data[at + length:]
+
+
+def without_end_flag(data):
+    """A whole Ogg file as some recorders write it: no end-of-stream flag on its last page."""
+    last = ogg_pages(data)[-1]
+    return with_page(data, last, flags=data[last[0] + 5] & ~4)
+
+
 def make(root, name, channels, rate, how):
     ref = reference(root, channels, rate)
     kind = how[0]
@@ -111,15 +165,20 @@ def make(root, name, channels, rate, how):
         run("lame", "--quiet", *how[1:], ref, out)
     elif kind == "flac":
         out = stem + ".flac"
-        source = ref if how[1] == "16" else stem + ".24.wav"
-        if source != ref:
+        source = ref if how[1] == "16" and channels <= 2 else stem + ".src.wav"
+        if how[1] != "16":
             run("sox", ref, "-t", "wavpcm", "-b", "24", source)
+        elif source != ref:  # flac takes more than two channels only with their speaker mask
+            run("sox", ref, "-t", "wav", source)
         run("flac", "-s", "-f", "-o", out, source)
         if source != ref:
             os.remove(source)
-    else:  # oggenc
+    else:  # oggenc, oggenc-noeos
         out = stem + ".ogg"
         run("oggenc", "-Q", "-q", "5", "-o", out, ref)
+        if kind == "oggenc-noeos":
+            data = open(out, "rb").read()
+            open(out, "wb").write(without_end_flag(data))
     return out
 
 
@@ -160,6 +219,20 @@ def make_bad(root, good):
     mp3wav[32:34] = struct.pack("<H", 4)
     mp3wav[20:22] = struct.pack("<H", 0x55)
     put("mp3inwav.wav", bytes(mp3wav))
+    # No end-of-stream flag, and a last page that announces a second more than its packets
+    # hold, or no position at all (-1: no packet ends on it).
+    noeos = open(good["ogg_noeos_stereo_44100"], "rb").read()
+    last = ogg_pages(noeos)[-1]
+    granule = struct.unpack("<q", noeos[last[0] + 6:last[0] + 14])[0]
+    put("noeos_short.ogg", with_page(noeos, last, granule=granule + 44100))
+    put("noeos_nogranule.ogg", with_page(noeos, last, granule=-1))
+    # A FLAC file whose STREAMINFO says two channels while its frames carry one.
+    mono = os.path.join(bad, "mono.flac")
+    run("flac", "-s", "-f", "-o", mono, reference(root, 1, 22050))
+    flac = bytearray(open(mono, "rb").read())
+    os.remove(mono)
+    flac[20] = (flac[20] & ~0x0E) | 0x02  # channels - 1, bits 3..1 of STREAMINFO's 13th byte
+    put("channels.flac", bytes(flac))
     # FLAC in an Ogg container: an Ogg file without Vorbis.
     run("flac", "-s", "-f", "--ogg", "-o", os.path.join(bad, "flac.ogg"), reference(root, 1, 22050))
 

@@ -115,7 +115,7 @@ void OwnWork(const std::string& body, const std::vector<uint32_t>& reads) {
         at += n;
     }
     Bytes page = Bytes::Copy(collected.Data(), collected.Length());
-    Bytes gbk = cmd::TakeBytes(cmd::CallIn(kEncodingLibrary, ConvertEncoding, page, "UTF-8", "GBK"));
+    Bytes gbk = cmd::TakeBytes(cmd::CallIn(kEncodingLibrary, ConvertEncoding, page, "UTF-8", "GBK//IGNORE"));
     Text text = cmd::TakeText(cmd::Call(ToText, gbk));
     int32_t p = cmd::AsInt(cmd::Call(FindText, text, "最新版本：", cmd::kOmitted, false));
     Text version = cmd::TakeText(cmd::Call(MidText, text, p + 10, 4));

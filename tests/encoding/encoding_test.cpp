@@ -45,6 +45,8 @@ TEST_F(ConvertEncodingTest, ConvertsAllOrNothing) {
         {"names matched as libiconv matches them", kMarkerUtf8, "utf-8", "gbk", kMarkerGbk, true},
         {"1000 GBK bytes to 1500 UTF-8 bytes: one growth", Repeat("中", 500), "GBK", "UTF-8", Repeat(Utf8(u8"中"), 500), true},
         {"suffixes are libiconv's", Utf8(u8"a©"), "UTF-8", "ASCII//TRANSLIT", "a(c)", true},
+        {"//IGNORE drops what GBK cannot hold", Utf8(u8"🎉") + kMarkerUtf8 + Utf8(u8"V1.5 😀©"), "UTF-8", "GBK//IGNORE",
+         kMarkerGbk + "V1.5 ", true},
         {"empty input", "", "UTF-8", "GBK", "", true},
         {"success with no output byte", "\xFF\xFE", "UTF-16", "UTF-8", "", true},
         {"input ends inside a sequence", kMarkerUtf8 + "\xE7\x89", "UTF-8", "GBK", "", false},

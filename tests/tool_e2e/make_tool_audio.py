@@ -5,9 +5,9 @@ and oggenc.
     make_tool_audio.py DIR
 
 DIR/in/:  plain_<n>.ogg (n = 1..16): short mono Ogg Vorbis tunes of different lengths, the
-          files the tests install as chosen; and the stereo and mono inputs of the audio cases
-          (names as in INPUTS), made from the references in DIR/ref/ as the conversion tests
-          make theirs.
+          files the tests install as chosen; and the inputs of the audio cases (names as in
+          INPUTS: mono, stereo and wider), made from the references in DIR/ref/ as the
+          conversion tests make theirs.
 DIR/installed/ and DIR/converted.txt: emptied here; the tests put the installed objects and
           their list there for check_audio_outputs.py.
 """
@@ -28,6 +28,11 @@ INPUTS = [
     ("ogg_stereo_48000", 2, 48000, ("oggenc",)),
     ("ogg_mono_22050", 1, 22050, ("oggenc",)),
     ("mp3_cbr_mono_22050", 1, 22050, ("lame", "-b", "64")),
+    ("ogg_noeos_stereo_22050", 2, 22050, ("oggenc-noeos",)),
+    ("ogg_3ch_22050", 3, 22050, ("oggenc",)),
+    ("ogg_6ch_22050", 6, 22050, ("oggenc",)),
+    ("wav_s16_6ch_22050", 6, 22050, ("wavpcm", "-b", "16", "-e", "signed-integer")),
+    ("flac_16_6ch_22050", 6, 22050, ("flac", "16")),
 ]
 PLAIN = 16
 

@@ -97,6 +97,18 @@ TEST_F(ToolAudio, EveryFormatIsInstalledConvertedOrAsChosen) {
          "ref_2_48000.wav", DiscKeys::legacy, DiscHashes::stock, 3},
         {"ogg_mono_strad", "ogg_mono_22050.ogg", "mono.ogg", Answer::none, nullptr, 1, 22050,
          "ref_1_22050.wav", DiscKeys::current, DiscHashes::stock, 9},
+        // More than two channels, in any format: Yes mixes them down.
+        {"ogg3_yes_cat", "ogg_3ch_22050.ogg", "三声道.ogg", Answer::yes, "三声道_mono.ogg", 1, 22050, "ref_3_22050.wav",
+         DiscKeys::current, DiscHashes::stock, 3},
+        {"ogg6_yes_legacy_far", "ogg_6ch_22050.ogg", "surround.ogg", Answer::yes, "surround_mono.ogg", 1, 22050,
+         "ref_6_22050.wav", DiscKeys::legacy, DiscHashes::stock, 5},
+        {"wav6_yes_newer_mall", "wav_s16_6ch_22050.wav", "surround.wav", Answer::yes, "surround_mono.ogg", 1, 22050,
+         "ref_6_22050.wav", DiscKeys::current, DiscHashes::newer, 6},
+        {"flac6_yes_strad", "flac_16_6ch_22050.flac", "surround.flac", Answer::yes, "surround_mono.ogg", 1, 22050,
+         "ref_6_22050.wav", DiscKeys::current, DiscHashes::stock, 9},
+        // A whole file whose last page lacks the end-of-stream flag, as some recorders write.
+        {"ogg_noeos_yes", "ogg_noeos_stereo_22050.ogg", "recorded.ogg", Answer::yes, "recorded_mono.ogg", 1, 22050,
+         "ref_2_22050.wav", DiscKeys::current, DiscHashes::stock, 1},
         // The content decides, not the name: an MP3 named .ogg is converted.
         {"mp3_named_ogg", "mp3_cbr_mono_22050.mp3", "disguised.ogg", Answer::none, "disguised.ogg", 1, 22050,
          "ref_1_22050.wav", DiscKeys::current, DiscHashes::stock, 1},
@@ -152,8 +164,9 @@ TEST_F(ToolAudio, EveryFormatIsInstalledConvertedOrAsChosen) {
     }
 }
 
-// A file that cannot be read or converted says why and changes nothing, like a cancelled
-// dialog: the labels and what a write installs stay those of the earlier choice.
+// A file that cannot be read or converted, or one of more than two channels that is not to be
+// made mono, says why and changes nothing, like a cancelled dialog: the labels and what a write
+// installs stay those of the earlier choice.
 TEST_F(ToolAudio, AnUnreadableFileKeepsTheEarlierChoice) {
     GameFolder game("audio_unreadable");
     const IndexModel model = MakeIndex(60, DiscKeys::current, DiscHashes::stock);
@@ -164,24 +177,31 @@ TEST_F(ToolAudio, AnUnreadableFileKeepsTheEarlierChoice) {
     const std::string stereoWav = AudioInput("wav_s16_stereo_44100.wav");
     ASSERT_GT(stereoMp3.size(), 20000u);
     ASSERT_GT(stereoWav.size(), 300000u);
+    const char* const kOnlyMono = "两个以上的声道只能转为单声道";
     const struct {
         const char* name;
         std::string bytes;
-        bool question;  // stereo as far as its start tells: the question comes first
+        Answer answer;  // to the question that a file of more than one channel brings first
         const char* reason;
     } bad[] = {
-        {"empty.wav", "", false, "文件是空的"},
-        {"notes.mp3", std::string(40, 'x') + "\r\nnot audio at all\r\n", false, "不是可识别的音频格式"},
-        {"cut.wav", stereoWav.substr(0, 300000), false, "文件不完整"},
-        {"cut.mp3", stereoMp3.substr(0, 20000), true, "文件不完整"},
+        {"empty.wav", "", Answer::none, "文件是空的"},
+        {"notes.mp3", std::string(40, 'x') + "\r\nnot audio at all\r\n", Answer::none, "不是可识别的音频格式"},
+        {"cut.wav", stereoWav.substr(0, 300000), Answer::none, "文件不完整"},
+        {"cut.mp3", stereoMp3.substr(0, 20000), Answer::yes, "文件不完整"},
+        // More than two channels kept, in any format.
+        {"three.ogg", AudioInput("ogg_3ch_22050.ogg"), Answer::no, kOnlyMono},
+        {"six.ogg", AudioInput("ogg_6ch_22050.ogg"), Answer::no, kOnlyMono},
+        {"six.wav", AudioInput("wav_s16_6ch_22050.wav"), Answer::no, kOnlyMono},
+        {"six.flac", AudioInput("flac_16_6ch_22050.flac"), Answer::no, kOnlyMono},
     };
     auto run = StartWithIndex(game, indexPath);
     ChooseAudio(*run, firstPath, first);
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);
+        ASSERT_FALSE(b.answer == Answer::no && b.bytes.empty()) << "the input was not made";
         const std::string path = game.PutOutside(std::string("bad\\") + b.name, b.bytes);
         Choose(*run, path);
-        if (b.question) AnswerQuestion(*run, Answer::yes);
+        if (b.answer != Answer::none) AnswerQuestion(*run, b.answer);
         ExpectBox(*run, Unreadable(b.reason));
         EXPECT_EQ(run->Text(kOggPathBoxPlace), firstPath);
         EXPECT_EQ(run->Text(kOggInfoBoxPlace), InfoText(first));

@@ -137,6 +137,8 @@ TEST_F(UpdateCheckTest, PromptsOnlyForAnotherVersionAfterTheMarker) {
         bool prompted;
     };
     const std::string v15 = Utf8(u8"<p>论坛公告 最新版本：V1.5 下载</p>");
+    const std::string emoji15 = Utf8(u8"<p>🎉🎉 新年快乐 😀</p><p>最新版本：V1.5 🎵 下载👇</p>");
+    const std::string emoji14 = Utf8(u8"<p>🎉🎉 新年快乐 😀</p><p>最新版本：V1.4 🎵 下载👇</p>");
     const Case cases[] = {
         {"no marker", {Utf8(u8"<html>论坛首页</html>"), Utf8(u8"<html>论坛首页</html>")}, IDNO, false},
         {"this version", {Utf8(u8"<p>最新版本：V1.4</p>"), Utf8(u8"<p>最新版本：V1.4</p>")}, IDNO, false},
@@ -145,7 +147,10 @@ TEST_F(UpdateCheckTest, PromptsOnlyForAnotherVersionAfterTheMarker) {
         {"two markers: the first counts", {Utf8(u8"最新版本：V1.4 旧帖 最新版本：V1.9"), Utf8(u8"最新版本：V1.4 旧帖 最新版本：V1.9")}, IDNO, false},
         {"ASCII colon is no marker", {Utf8(u8"最新版本:V1.9"), Utf8(u8"最新版本:V1.9")}, IDNO, false},
         {"fewer than four bytes after the marker", {Utf8(u8"最新版本：V1"), Utf8(u8"最新版本：V1")}, IDNO, false},
-        {"a page GBK cannot hold", {Utf8(u8"© 最新版本：V1.5"), Utf8(u8"© 最新版本：V1.5")}, IDNO, false},
+        // What GBK cannot hold is dropped; the marker and the version still count.
+        {"emoji around the marker, another version", {emoji15, emoji15}, IDNO, true},
+        {"emoji around the marker, this version", {emoji14, emoji14}, IDNO, false},
+        {"a character GBK lacks before the marker", {Utf8(u8"© 最新版本：V1.5"), Utf8(u8"© 最新版本：V1.5")}, IDNO, true},
         {"first read fails, this version", {"drop", Utf8(u8"最新版本：V1.4")}, IDNO, false},
         {"first read fails, another version", {"drop", v15}, IDNO, true},
     };

@@ -99,7 +99,9 @@ AudioFileFacts ProbeAudioFile(const char* path) {
 }
 
 bool IsInstalledAsChosen(const AudioStreamInfo& stream, bool mono) {
-    return stream.format == AudioFormat::OggVorbis && (stream.channels == 1 || !mono);
+    // The game plays one or two channels: a wider Ogg Vorbis file, like any other, is only
+    // taken mixed down.
+    return stream.format == AudioFormat::OggVorbis && (stream.channels == 1 || (!mono && stream.channels == 2));
 }
 
 ConversionResult ConvertAudioFile(const char* path, const char* outputFolder, bool mono) {

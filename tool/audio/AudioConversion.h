@@ -8,7 +8,8 @@
 //      -> ask whether to make it mono.
 //   2. ConvertAudioFile(path, ConvertedAudioFolder(runDirectory), mono): AsChosen -> the chosen
 //      file itself is the one to install (an Ogg Vorbis file that is mono, or whose channels are
-//      kept); Converted -> installPath names the new file; Failed -> Reason() as in 1.
+//      kept: stereo); Converted -> installPath names the new file; Failed -> Reason() as in 1
+//      (a file of more than two channels kept as it is: TooManyChannels, whatever its format).
 // Nothing here throws.
 #pragma once
 #include <string>

@@ -114,9 +114,10 @@ AudioProblem FlacDecoder::Read(float* out, size_t maxFrames, size_t* frames) {
             return decoded_ ? AudioProblem::None : AudioProblem::NoAudio;
         }
         const bool ok = FLAC__stream_decoder_process_single(decoder_);
+        // The write callback's own refusal aborts the decoder: its reason is the one to tell.
+        if (problem_ != AudioProblem::None && problem_ != AudioProblem::Damaged) return problem_;
         if (problem_ == AudioProblem::Damaged || !ok)
             return file_.AtEnd() ? AudioProblem::Truncated : AudioProblem::Damaged;  // a frame cut by the end
-        if (problem_ != AudioProblem::None) return problem_;
     }
     const size_t n = std::min((pending_.size() - taken_) / channels, maxFrames);
     std::memcpy(out, pending_.data() + taken_, n * channels * sizeof(float));

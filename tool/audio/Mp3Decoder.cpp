@@ -17,6 +17,12 @@ struct Mp3Decoder::Callbacks {
     }
 };
 
+AudioProblem Mp3OpenProblem(int libraryError) {
+    // MPG123_NO_BUFFERS: the decoder's frame buffers could not be allocated.
+    const bool allocation = libraryError == MPG123_OUT_OF_MEM || libraryError == MPG123_NO_BUFFERS;
+    return allocation ? AudioProblem::OutOfMemory : AudioProblem::CannotOpen;
+}
+
 Mp3Decoder::~Mp3Decoder() {
     if (handle_) mpg123_delete(handle_);  // closes the reader; the file is ours
 }
@@ -27,7 +33,7 @@ AudioProblem Mp3Decoder::Open(const char* path) {
     if (AudioProblem p = file_.Open(path); p != AudioProblem::None) return p;
     int error = MPG123_OK;
     handle_ = mpg123_new(nullptr, &error);
-    if (!handle_) return AudioProblem::OutOfMemory;
+    if (!handle_) return Mp3OpenProblem(error);
     // No messages on the console; gapless trimming from the info tag; and a stream whose
     // layout changes on the way is cut there, which also shuts out the overflow of
     // CVE-2024-10573 in float output.
@@ -39,7 +45,7 @@ AudioProblem Mp3Decoder::Open(const char* path) {
     for (size_t i = 0; i < rateCount; ++i) mpg123_format(handle_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
     if (mpg123_replace_reader_handle(handle_, Callbacks::Read, Callbacks::Seek, nullptr) != MPG123_OK ||
         mpg123_open_handle(handle_, this) != MPG123_OK)
-        return AudioProblem::OutOfMemory;
+        return Mp3OpenProblem(mpg123_errcode(handle_));
     long rate = 0;
     int channels = 0, encoding = 0;
     if (mpg123_getformat(handle_, &rate, &channels, &encoding) != MPG123_OK)

@@ -7,6 +7,11 @@
 
 struct mpg123_handle_struct;
 
+// What a failed libmpg123 call of the opening means, by the library's error code (its
+// mpg123_errors): only the library's own lack of memory is OutOfMemory; any other failure is a
+// file that could not be opened and read as MPEG audio.
+AudioProblem Mp3OpenProblem(int libraryError);
+
 class Mp3Decoder : public AudioDecoder {
 public:
     Mp3Decoder() = default;

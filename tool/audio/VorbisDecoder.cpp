@@ -44,7 +44,8 @@ AudioProblem VorbisDecoder::Open(const char* path) {
 }
 
 // The last page of the file (found by its capture pattern within the largest page size of the
-// end) must be complete and flagged as the end of its stream.
+// end) must be complete, and either flagged as the end of its stream or carry the granule
+// position that decoding must reach (-1, no packet ending on the page, tells no end).
 AudioProblem VorbisDecoder::CheckLastPage() {
     constexpr int64_t kMaxPage = 27 + 255 + 255 * 255;
     const int64_t size = file_.Size();
@@ -64,7 +65,11 @@ AudioProblem VorbisDecoder::CheckLastPage() {
         // some programs append); the start of a page there is one cut short.
         const size_t rest = tail.size() - end;
         if (rest && !std::memcmp(&tail[end], "OggS", rest < 4 ? rest : 4)) return AudioProblem::Truncated;
-        return p[5] & 4 ? AudioProblem::None : AudioProblem::Truncated;  // the end-of-stream flag
+        endFlagged_ = (p[5] & 4) != 0;
+        if (endFlagged_) return AudioProblem::None;
+        uint64_t granule = 0;  // little-endian
+        for (int k = 7; k >= 0; --k) granule = granule << 8 | p[6 + k];
+        return int64_t(granule) >= 0 ? AudioProblem::None : AudioProblem::Truncated;
     }
     return AudioProblem::Truncated;
 }
@@ -74,8 +79,16 @@ AudioProblem VorbisDecoder::Read(float* out, size_t maxFrames, size_t* frames) {
     if (maxFrames == 0) return AudioProblem::None;
     float** pcm = nullptr;
     int link = 0;
-    const long n = ov_read_float(&vorbis_, &pcm, int(maxFrames > 65536 ? 65536 : maxFrames), &link);
+    long n = ov_read_float(&vorbis_, &pcm, int(maxFrames > 65536 ? 65536 : maxFrames), &link);
     if (n < 0) return AudioProblem::Damaged;  // OV_HOLE (data missing) or a bad packet
+    if (!endFlagged_ && info_.frames >= 0) {
+        // Without the flag the decoder does not trim the last block to the stream's length:
+        // the granule position of the last page (the length) ends it, and an end before it is a cut.
+        const int64_t left = info_.frames - decoded_;
+        if (n == 0 && left > 0) return AudioProblem::Truncated;
+        if (n > left) n = long(left);
+    }
+    decoded_ += n;
     const int channels = info_.channels;
     for (long i = 0; i < n; ++i)
         for (int c = 0; c < channels; ++c) out[size_t(i) * channels + c] = pcm[c][i];
