@@ -5,6 +5,7 @@
 #include "forms/TemplateFormat.h"
 #include "forms/UnitObject.h"
 #include "forms/units/ButtonUnit.h"
+#include "forms/units/CheckBoxUnit.h"
 #include "forms/units/CommonDlgUnit.h"
 #include "forms/units/EditBoxUnit.h"
 #include "forms/units/ListBoxUnit.h"
@@ -25,6 +26,7 @@ constexpr UnitTypeRow kUnitTypeRows[] = {
     {tpl::kWindowType, &kWindowUnitType},
     {tpl::kEditBoxType, &kEditBoxUnitType},
     {tpl::kButtonType, &kButtonUnitType},
+    {tpl::kCheckBoxType, &kCheckBoxUnitType},
     {tpl::kListBoxType, &kListBoxUnitType},
     {tpl::kCommonDlgType, &kCommonDlgUnitType},
     {tpl::kTransLabelType, &kTransLabelUnitType},

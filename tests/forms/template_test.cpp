@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "forms/Events.h"
+#include "forms/FontData.h"
 #include "forms/TemplateWriter.h"
 #include "forms/WindowMap.h"
+#include "forms/units/CheckBoxProperties.h"
 #include "forms/units/TransLabelProperties.h"
 #include "forms/units/WindowProperties.h"
 #include "tool/ProgramCode.h"
@@ -272,6 +274,30 @@ TEST(WindowPropertyData, FormatVersions) {
     EXPECT_EQ(defaults.movable, 1);
     EXPECT_EQ(defaults.escapeCloses, 1);
     EXPECT_EQ(defaults.showInTaskbar, 1);
+}
+
+// The check box's data, laid out by hand: version, checked, the two alignments, the font block
+// and the caption.
+TEST(CheckBoxPropertyData, Layout) {
+    auto word = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    const std::string font = FontBlock({.height = -12, .charSet = 134, .face = "宋体"});
+    const std::string caption = "直接覆盖";
+    const std::string expected = word(1) + word(1) + word(2) + word(0) + word(60) + font + word(uint32_t(caption.size())) + caption;
+    std::vector<uint8_t> data =
+        PropertyBytes(CheckBoxProperties{.checked = 1, .horizontalAlign = 2, .verticalAlign = 0, .font = font, .caption = caption});
+    EXPECT_EQ(std::string(data.begin(), data.end()), expected);
+    CheckBoxProperties read;
+    ASSERT_TRUE(ReadPropertyData(data.data(), data.size(), read));
+    EXPECT_EQ(read.checked, 1);
+    EXPECT_EQ(read.horizontalAlign, 2);
+    EXPECT_EQ(read.verticalAlign, 0);
+    EXPECT_EQ(read.font, font);
+    EXPECT_EQ(read.caption, caption);
+    // A version this program does not know, and data cut short, are refused.
+    data[0] = 2;
+    EXPECT_FALSE(ReadPropertyData(data.data(), data.size(), read));
+    data[0] = 1;
+    EXPECT_FALSE(ReadPropertyData(data.data(), data.size() - 1, read));
 }
 
 // ---- the program's own block ----

@@ -1,8 +1,9 @@
 // The windows of the unit tests' child program, shared by the child (which loads them) and the
 // tests (which find their controls by control id and know what the templates hold).
 //
-// UnitsWindow holds one unit of each type set up as the tool sets its own units, a second
-// label overlapping the first, and one unit of each type with the type's default property data.
+// UnitsWindow holds one unit of each type set up as the tool sets its own units (and a check
+// box), a second label overlapping the first, and one unit of each type with the type's default
+// property data.
 // SecondWindow is loaded only on request (OpenWindow).
 #pragma once
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "forms/FontData.h"
 #include "forms/TemplateWriter.h"
 #include "forms/units/ButtonProperties.h"
+#include "forms/units/CheckBoxProperties.h"
 #include "forms/units/CommonDlgProperties.h"
 #include "forms/units/EditBoxProperties.h"
 #include "forms/units/ListBoxProperties.h"
@@ -54,6 +56,8 @@ inline constexpr UnitName kUnits[] = {
     {"d-list", kUnitsWindowId, 0x1603000C, kListBoxType},
     {"d-dialog", kUnitsWindowId, 0x1603000D, kCommonDlgType},
     {"d-label", kUnitsWindowId, 0x1603000E, kTransLabelType},
+    {"check", kUnitsWindowId, 0x1603000F, kCheckBoxType},
+    {"d-check", kUnitsWindowId, 0x16030010, kCheckBoxType},
     {"second", kSecondWindowId, 0x06030100, kWindowType},
     {"second-label", kSecondWindowId, 0x16030101, kTransLabelType},
 };
@@ -75,6 +79,8 @@ inline constexpr Rect kWrapRect = {20, 280, 300, 60};
 inline constexpr Rect kListRect = {20, 20, 120, 200};
 inline constexpr Rect kEditRect = {160, 20, 200, 24};
 inline constexpr Rect kButtonRect = {160, 120, 100, 30};
+inline constexpr Rect kCheckRect = {400, 120, 200, 24};
+inline constexpr const char* kCheckCaption = "直接覆盖&A";
 
 inline const std::vector<std::string> kDiscItems = {"11.ogg",  "13.ogg",      "blocks.ogg", "cat.ogg",
                                                     "chirp.ogg", "far.ogg",   "mall.ogg",   "mellohi.ogg",
@@ -131,6 +137,10 @@ inline WindowDef UnitsWindow() {
             Unit("d-list", {540, 300, 60, 40}, 0, PropertyBytes(ListBoxProperties{})),
             Unit("d-dialog", {610, 300, 20, 20}, 0, PropertyBytes(CommonDlgProperties{})),
             Unit("d-label", {640, 300, 50, 20}, 0, PropertyBytes(TransLabelProperties{})),
+            // Checked in the template; its handler logs the state it reads (units_child).
+            Unit("check", kCheckRect, kShown, PropertyBytes(CheckBoxProperties{.checked = 1, .caption = kCheckCaption}),
+                 Event0()),
+            Unit("d-check", {400, 330, 80, 20}, 0, PropertyBytes(CheckBoxProperties{})),
         },
     };
 }

@@ -187,6 +187,11 @@ void ClickAt(POINT p, bool twice) {
     }
 }
 
+void MoveTo(POINT p) {
+    SendMouse(p, 0);
+    WaitFor([&] { return CursorAt(p); }, 3000);
+}
+
 void ClickCentre(HWND hwnd) {
     RECT r;
     GetWindowRect(hwnd, &r);
@@ -238,6 +243,27 @@ Capture CaptureSettled(const RECT& rect) {
         previous = std::move(now);
     }
     return previous;
+}
+
+void KeepCapture(const Capture& c, const char* name) {
+    const char* folder = std::getenv("UNITS_PICTURES");
+    if (!folder || !*folder) return;
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = c.width;
+    info.biHeight = -c.height;  // top-down
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    std::vector<uint8_t> bits;
+    for (COLORREF p : c.pixels) bits.insert(bits.end(), {GetBValue(p), GetGValue(p), GetRValue(p), 0});
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = static_cast<DWORD>(file.bfOffBits + bits.size());
+    std::ofstream out(std::string(folder) + "\\" + name + ".bmp", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(reinterpret_cast<const char*>(bits.data()), static_cast<std::streamsize>(bits.size()));
 }
 
 }  // namespace units_test

@@ -67,6 +67,8 @@ std::string TextArg(const std::string& bytes);  // "t:HEX"
 // pressed and released; a double click presses twice.
 void ClickAt(POINT screen, bool twice = false);
 void ClickCentre(HWND hwnd);
+// The pointer moved to the screen point, waiting until it is there.
+void MoveTo(POINT screen);
 void PressKey(WORD virtualKey);
 
 // The screen's pixels in a rectangle (screen coordinates), row by row, as COLORREFs.
@@ -79,6 +81,8 @@ struct Capture {
 Capture CaptureScreen(const RECT& rect);
 // Captures until two captures in a row agree (the window has finished painting).
 Capture CaptureSettled(const RECT& rect);
+// With UNITS_PICTURES naming a folder, the capture goes there as name.bmp (to look at).
+void KeepCapture(const Capture& capture, const char* name);
 
 // Waits until the predicate holds, polling; false on timeout.
 template <typename F>

@@ -1,6 +1,7 @@
 // units_child LOG: a program of this runtime with the unit tests' windows (UnitTestWindows.h).
 // It starts as the product does (header, framework, start routine), loads UnitsWindow and runs
-// the loop. Its event handlers append "event NAME INDEX" to LOG.
+// the loop. Its event handlers append "event NAME INDEX" to LOG; a check box's handler adds the
+// state it reads from the unit's checked property: "event NAME 0 checked=N".
 //
 // The tests drive it from outside: through the windows as a user would, and through requests,
 // each a WM_COPYDATA text sent to its control window (class "UnitsChildControl"):
@@ -14,6 +15,10 @@
 //                                  "paint NAME MESSAGE", then the label's pending paint
 //   settle                         every pending paint of the windows, at once
 //   cwd                            the current folder                  -> "= 0 HEX"
+//   skin                           the skin set up on UnitsWindow as the tool sets it up on its
+//                                  main window                         -> "= done"
+//   skinkind NAME                  the kind of button the skin took unit NAME over as, -1 when
+//                                  it did not                          -> "= 0 KIND"
 // Texts are logged as their bytes in hex, numbers in decimal. A fatal runtime error ends the
 // program with its error box, as always.
 #include <windows.h>
@@ -34,6 +39,10 @@
 #include "runtime/RuntimeApplication.h"
 #include "runtime/RuntimeEntryTable.h"
 #include "runtime/Values.h"
+#include "skin/SkinEngine.h"
+#include "skin/SkinPictures.h"
+#include "skin/controls/ControlRecords.h"
+#include "skin/controls/ControlSupport.h"
 #include "tests/support/ChildLog.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/units/UnitTestWindows.h"
@@ -68,7 +77,13 @@ const char* NameOfWindow(HWND h) {
 template <int32_t Event>
 forms::HandlerResult OnEvent(int32_t, const int32_t*) {
     forms::EventSource source = forms::CurrentEventSource();
-    Log("event " + std::string(NameOf(source.window, source.unit)) + " " + std::to_string(Event));
+    std::string line = "event " + std::string(NameOf(source.window, source.unit)) + " " + std::to_string(Event);
+    const UnitName* u = FindUnit(NameOf(source.window, source.unit));
+    if (Event == 0 && u && u->type == kCheckBoxType) {
+        ArgRecord checked = RuntimeEntries().readUnitProperty(source.window, source.unit, 9, -1);
+        line += " checked=" + std::to_string(checked.AsInt());
+    }
+    Log(line);
     return {0, 0};
 }
 
@@ -147,6 +162,33 @@ CommandEntry CommandNamed(const std::string& name) {
     return c.entry;
 }
 
+HWND UnitHandle(const UnitName& u) {
+    auto object = reinterpret_cast<forms::UnitObject*>(
+        static_cast<intptr_t>(RuntimeNotify(2006, static_cast<intptr_t>(u.windowId), static_cast<intptr_t>(u.unitId))));
+    return object ? object->Handle() : nullptr;
+}
+
+// The skin with the settings the tool's start gives it, set up on UnitsWindow as the tool's
+// creation handler sets it up on its main window.
+void SetUpSkin() {
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    dll::GdiplusStartup(&token, &input, nullptr);
+    skin::NewSkinEngine();
+    skin::settings.gdiplusToken = token;
+    skin::settings.firstSizePending = 1;
+    skin::settings.skinControls = 1;
+    skin::settings.controlAlpha = 160;
+    skin::settings.accentColour = 0xDDCA22;
+    skin::settings.trackbarShading = 1;
+    skin::SkinSetup(skin::pictures::Background(), 0, 0, UnitHandle(*FindUnit("window")), 100, 10, 0, 0, 0);
+}
+
+int32_t SkinnedKind(const UnitName& u) {
+    const auto found = skin::controls::Locate<skin::controls::ButtonRecord>(UnitHandle(u));
+    return found.record ? found.record->buttonKind : -1;
+}
+
 HHOOK gTraceHook = nullptr;
 LRESULT CALLBACK TracePaint(int code, WPARAM wp, LPARAM lp) {
     auto* m = reinterpret_cast<const CWPSTRUCT*>(lp);
@@ -196,6 +238,11 @@ void Run(const std::string& request) {
                 if (auto* w = reinterpret_cast<forms::UnitObject*>(static_cast<intptr_t>(RuntimeNotify(2006, static_cast<intptr_t>(u.windowId), 0))))
                     RedrawWindow(w->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         Log("= done");
+    } else if (verb == "skin") {
+        SetUpSkin();
+        Log("= done");
+    } else if (verb == "skinkind" && words.size() >= 2) {
+        Log("= 0 " + std::to_string(SkinnedKind(Named(words[1]))));
     } else if (verb == "cwd") {
         char dir[MAX_PATH] = {};
         GetCurrentDirectoryA(MAX_PATH, dir);

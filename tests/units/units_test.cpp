@@ -17,6 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include <objbase.h>  // before gdiplus.h: IStream, PROPID
+#include <gdiplus.h>
+
+#include "skin/SkinPictures.h"
+#include "skin/controls/ControlRecords.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/units/UnitTestWindows.h"
 #include "tests/units/UnitsChildDriver.h"
@@ -89,6 +94,9 @@ TEST_F(UnitsTest, OwnPropertiesOfEachTypeStartAtTheTypesDefaults) {
         // TransLabel: caption, effect, text colour, alignments, word wrap.
         {"d-label", 8, kText, Hex("透明标签")}, {"d-label", 9, kInt, "0"},  {"d-label", 11, kInt, "0"},
         {"d-label", 12, kInt, "0"},            {"d-label", 13, kLogical, "0"}, {"d-label", 14, kInt, "1"},
+        // CheckBox: caption, checked, alignments.
+        {"d-check", 8, kText, Hex("选择框")}, {"d-check", 9, kLogical, "0"}, {"d-check", 10, kInt, "0"},
+        {"d-check", 11, kInt, "1"},
     };
     for (const DefaultCase& c : cases) {
         Answer a = Read(c.unit, c.index);
@@ -113,6 +121,7 @@ TEST_F(UnitsTest, ChoicesAndNumbersAreClampedWhenWritten) {
         {"list", 11, 40000, 32767}, {"list", 11, -2, 0}, {"list", 11, 4, 4},     // extra item height
         {"list", 16, 20, 11},    {"list", 16, -5, -1},   {"list", 16, 3, 3},     // selection
         {"d-edit", 9, 8, 5},     {"d-edit", 14, -1, 0},                          // border, length
+        {"check", 10, 9, 2},     {"check", 11, -3, 0},                           // alignments
     };
     for (const ClampCase& c : cases) {
         WriteInt(c.unit, c.index, c.written);
@@ -156,6 +165,8 @@ TEST_F(UnitsTest, ControlsAreCreatedWithTheirStyles) {
         {"defbutton", "Button", kChild | WS_VISIBLE | BS_MULTILINE, 0, 0, BS_DEFPUSHBUTTON},
         {"dialog", "_EL_CommonDlg", kChild, WS_VISIBLE, 0, -1},
         {"label", "", kChild | WS_VISIBLE, WS_BORDER, WS_EX_TRANSPARENT, -1},
+        {"check", "Button", kChild | WS_VISIBLE | WS_TABSTOP | BS_MULTILINE | BS_LEFT | BS_VCENTER,
+         BS_PUSHLIKE | BS_RIGHT | BS_ICON | BS_BITMAP, 0, BS_AUTOCHECKBOX},
     };
     for (const StyleCase& c : cases) {
         HWND h = child_.Control(c.unit);
@@ -221,6 +232,58 @@ TEST_F(UnitsTest, EnterPressesTheDefaultButton) {
     PressKey(VK_RETURN);
     EXPECT_TRUE(child_.WaitForLine("event defbutton 0"));
     EXPECT_EQ(child_.CountInHistory("event button 0"), 0u);
+}
+
+// ---- the check box ----
+
+// Lines of the check box's event 0 in the history, each with the state its handler read.
+size_t CheckEvents(UnitsChild& child) {
+    size_t n = 0;
+    for (const std::string& line : child.History()) n += line.rfind("event check 0", 0) == 0;
+    return n;
+}
+
+TEST_F(UnitsTest, CheckBoxComesUpWithTheTemplatesCaptionAndState) {
+    HWND box = child_.Control("check");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(testing_support::WindowText(box), kCheckCaption);
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(ReadText("check", 8), kCheckCaption);
+    Answer checked = Read("check", 9);
+    EXPECT_EQ(checked.type, kLogical);
+    EXPECT_EQ(checked.value, "1");
+    EXPECT_EQ(SendMessageA(child_.Control("d-check"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    // A new caption is what the control shows.
+    WriteText("check", 8, "新的标题");
+    EXPECT_EQ(testing_support::WindowText(box), "新的标题");
+    EXPECT_EQ(CheckEvents(child_), 0u);
+}
+
+TEST_F(UnitsTest, AClickTogglesTheCheckBoxAndRaisesEvent0OnceAfterTheChange) {
+    HWND box = child_.Control("check");
+    child_.ForgetHistory();
+    ClickCentre(box);
+    ASSERT_TRUE(child_.WaitForLine("event check 0 checked=0")) << "the handler reads the new state";
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(ReadInt("check", 9), 0);
+    ClickCentre(box);
+    ASSERT_TRUE(child_.WaitForLine("event check 0 checked=1"));
+    EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(ReadInt("check", 9), 1);
+    EXPECT_EQ(CheckEvents(child_), 2u) << "one event per click";
+}
+
+TEST_F(UnitsTest, WritingTheCheckedStateSetsTheBoxWithoutAnEvent) {
+    HWND box = child_.Control("check");
+    child_.ForgetHistory();
+    for (int state : {0, 1, 0}) {
+        Answer a = Write("check", 9, "l:" + std::to_string(state));
+        ASSERT_EQ(a.lines.back(), "= done");
+        EXPECT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), state ? BST_CHECKED : BST_UNCHECKED) << state;
+        EXPECT_EQ(ReadInt("check", 9), state);
+    }
+    // A write's event would have been logged before its answer.
+    EXPECT_EQ(CheckEvents(child_), 0u);
 }
 
 POINT ItemCentre(HWND list, int index) {
@@ -519,6 +582,111 @@ HWND OtherDialog(DWORD pid, HWND except) {
     OtherDialogSearch s{pid, except, nullptr};
     EnumWindows(FindOtherDialog, reinterpret_cast<LPARAM>(&s));
     return s.found;
+}
+
+// ---- the check box under the skin ----
+
+// A picture the skin carries, decoded by GDI+ here: its pixels as ARGB, row by row.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<Gdiplus::ARGB> pixels;
+    Gdiplus::ARGB At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture Decode(const ByteSet* bytes) {
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    Picture picture;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes->length);
+    std::copy_n(bytes->Bytes(), bytes->length, static_cast<uint8_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    IStream* stream = nullptr;
+    if (SUCCEEDED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+        {
+            Gdiplus::Bitmap bitmap(stream);
+            picture.width = static_cast<int>(bitmap.GetWidth());
+            picture.height = static_cast<int>(bitmap.GetHeight());
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x) {
+                    Gdiplus::Color c;
+                    bitmap.GetPixel(x, y, &c);
+                    picture.pixels.push_back(c.GetValue());
+                }
+        }
+        stream->Release();
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return picture;
+}
+
+// The picture's pixel laid over what the screen showed.
+COLORREF Over(COLORREF under, Gdiplus::ARGB over) {
+    const int alpha = static_cast<int>(over >> 24);
+    auto mix = [&](int u, int o) { return (u * (255 - alpha) + o * alpha + 127) / 255; };
+    return RGB(mix(GetRValue(under), (over >> 16) & 0xFF), mix(GetGValue(under), (over >> 8) & 0xFF), mix(GetBValue(under), over & 0xFF));
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+std::string Describe(COLORREF c) {
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d,%d,%d)", GetRValue(c), GetGValue(c), GetBValue(c));
+    return text;
+}
+
+// The skin paints the box picture at the client's left edge, centred vertically, over the
+// window's background: the empty picture, and over it the checked one when the box is on.
+TEST_F(UnitsTest, UnderTheSkinTheCheckBoxIsTakenOverAndShowsTheSkinsPictures) {
+    HWND box = child_.Control("check");
+    RECT outer{};
+    GetWindowRect(box, &outer);
+    MoveTo({outer.right + 60, outer.bottom + 60});  // no hover look over the pictures
+    ASSERT_EQ(child_.Request("skin").lines.back(), "= done");
+    EXPECT_EQ(child_.Request("skinkind check").value, std::to_string(skin::controls::kCheckBox));
+    GetWindowRect(box, &outer);
+    const Picture empty = Decode(skin::pictures::CheckBoxEmpty());
+    const Picture on = Decode(skin::pictures::CheckBoxChecked());
+    ASSERT_EQ(empty.width, 13);
+    ASSERT_EQ(on.width, 13);
+
+    child_.ForgetHistory();
+    Write("check", 9, "l:0");
+    const Capture off = CaptureSettled(outer);
+    KeepCapture(off, "check_off");
+    Write("check", 9, "l:1");
+    const Capture checked = CaptureSettled(outer);
+    KeepCapture(checked, "check_on");
+    EXPECT_EQ(CheckEvents(child_), 0u);
+
+    const int top = (off.height - 13) / 2;
+    ASSERT_GE(top, 2);
+    int marked = 0;
+    for (int x = 0; x < 13; ++x) {
+        // What lies behind the picture, from the rows above and below it (they must agree).
+        const COLORREF behind = off.At(x, 0);
+        ASSERT_TRUE(Near(behind, off.At(x, off.height - 1), 8)) << "a background too uneven to judge by, column " << x;
+        for (int y = 0; y < 13; ++y) {
+            const COLORREF expectedOff = Over(behind, empty.At(x, y));
+            EXPECT_TRUE(Near(off.At(x, top + y), expectedOff, 8))
+                << x << "," << y << " unchecked: seen " << Describe(off.At(x, top + y)) << " expected " << Describe(expectedOff);
+            // Checked: the checked picture over the unchecked look.
+            const COLORREF expectedOn = Over(off.At(x, top + y), on.At(x, y));
+            EXPECT_TRUE(Near(checked.At(x, top + y), expectedOn, 6))
+                << x << "," << y << " checked: seen " << Describe(checked.At(x, top + y)) << " expected " << Describe(expectedOn);
+            marked += !Near(expectedOn, off.At(x, top + y), 40);
+        }
+    }
+    EXPECT_GT(marked, 5) << "the mark tells the two looks apart";
+
+    // A real click still toggles it and raises its event once, through the skin's procedure.
+    ClickCentre(box);
+    ASSERT_TRUE(child_.WaitForLine("event check 0 checked=0"));
+    EXPECT_EQ(ReadInt("check", 9), 0);
+    EXPECT_EQ(CheckEvents(child_), 1u);
 }
 
 class FileDialogTest : public UnitsTest {
