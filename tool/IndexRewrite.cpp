@@ -68,8 +68,9 @@ constexpr std::string_view kSizeKey = "\"size\"";
 
 // One of the track's entries with both members the rewrite sets.
 struct TrackEntry {
-    Span hash;  // the "hash" value's bytes
-    Span size;  // the "size" value's bytes
+    std::string_view key;  // without its quotes
+    Span hash;             // the "hash" value's bytes
+    Span size;             // the "size" value's bytes
 };
 
 // The track's entries under its current and legacy keys: each key followed by a colon and an
@@ -88,7 +89,10 @@ std::vector<TrackEntry> FindTrackEntries(std::string_view text, std::string_view
         if (it == text.end()) break;
         const size_t at = static_cast<size_t>(it - text.begin());
         it += static_cast<std::ptrdiff_t>(tail.size());
-        if (!keyStartsAt(at, "\"") && !keyStartsAt(at, "\"sounds/") && !keyStartsAt(at, "\"minecraft/sounds/")) continue;
+        std::string_view head;  // the key's part before the tail, its quote included
+        for (std::string_view form : {"\"", "\"sounds/", "\"minecraft/sounds/"})
+            if (keyStartsAt(at, form)) head = form;
+        if (head.empty()) continue;
         size_t colon = SkipBlanks(text, at + tail.size());
         if (colon >= text.size() || text[colon] != ':') continue;
         size_t open = SkipBlanks(text, colon + 1);
@@ -97,7 +101,8 @@ std::vector<TrackEntry> FindTrackEntries(std::string_view text, std::string_view
         if (!entry) continue;
         std::optional<Span> hash = MemberValue(text, *entry, kHashKey);
         std::optional<Span> size = MemberValue(text, *entry, kSizeKey);
-        if (hash && size) entries.push_back({*hash, *size});
+        const std::string_view key = text.substr(at - head.size() + 1, head.size() - 1 + tail.size() - 1);
+        if (hash && size) entries.push_back({key, *hash, *size});
     }
     return entries;
 }
@@ -135,6 +140,7 @@ void FindByHash(std::string_view text, const std::vector<TrackEntry>& entries, s
         int replaced = ReplaceHashTokens(text, e.hash, search, storedHash.size(), newHash, edits);
         if (replaced == 0) continue;
         result.hashesReplaced += replaced;
+        result.keys.emplace_back(e.key);
         edits.push_back({e.size, newSizeText});
         ++result.sizesSet;
     }
@@ -144,6 +150,7 @@ void FindByHash(std::string_view text, const std::vector<TrackEntry>& entries, s
 void FindByName(const std::vector<TrackEntry>& entries, std::string_view newHash, std::string_view newSizeText,
                 std::vector<Edit>& edits, RewrittenIndex& result) {
     for (const TrackEntry& e : entries) {
+        result.keys.emplace_back(e.key);
         edits.push_back({e.hash, newHash});
         edits.push_back({e.size, newSizeText});
         ++result.hashesReplaced;

@@ -24,6 +24,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class IndexMatch {
     byHash,    // the stored hash was found in the track's entries and replaced
@@ -36,6 +37,7 @@ struct RewrittenIndex {
     IndexMatch match = IndexMatch::notFound;
     int hashesReplaced = 0;  // occurrences of the hash replaced, or entries given the new hash by name
     int sizesSet = 0;        // entries whose "size" value was set
+    std::vector<std::string> keys;  // the keys of the entries rewritten ("records/cat.ogg"), in text order
 };
 
 // storedHash: the search hash of the track's pair in the state file; trackFileName: the track's

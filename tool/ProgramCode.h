@@ -11,7 +11,8 @@
     X(SelectionRoutine)           \
     X(WriteRoutine)               \
     X(ChooseOggRoutine)           \
-    X(AboutCreatedRoutine)
+    X(AboutCreatedRoutine)        \
+    X(RestoreRoutine)
 
 enum class ProgramHandler : int32_t {
 #define PROGRAM_HANDLER_ENUM(name) name,

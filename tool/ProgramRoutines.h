@@ -13,6 +13,7 @@ void WriteRoutine();         // ReplaceButton clicked
 void ShowAboutRoutine();     // AboutButton clicked: AboutWindow, modally
 void SelectionRoutine();     // DiscList selection changed by the user
 void AboutCreatedRoutine();  // AboutWindow created; does nothing
+void RestoreRoutine();       // RestoreButton clicked: the index back from its backup
 
 // The end: registered as exit routine, runs ExitRoutine and then GlobalsRelease.
 void ProgramExitHook();

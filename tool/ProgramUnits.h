@@ -22,6 +22,7 @@ inline constexpr UnitName kOggInfoBox{kMainWindowId, kOggInfoBoxId, tpl::kTransL
 inline constexpr UnitName kDiscList{kMainWindowId, kDiscListId, tpl::kListBoxType};
 inline constexpr UnitName kJsonTextBox{kMainWindowId, kJsonTextBoxId, tpl::kEditBoxType};
 inline constexpr UnitName kFileDialog{kMainWindowId, kFileDialogId, tpl::kCommonDlgType};
+inline constexpr UnitName kOverwriteBox{kMainWindowId, kOverwriteBoxId, tpl::kCheckBoxType};
 
 inline constexpr int32_t kLabelCaption = 8;      // TransLabel: caption
 inline constexpr int32_t kEditContent = 8;       // EditBox: content
@@ -30,3 +31,4 @@ inline constexpr int32_t kListItems = 17;        // ListBox: the items, a counte
 inline constexpr int32_t kDialogFileName = 10;   // CommonDlg: file name
 inline constexpr int32_t kDialogFilter = 11;     // CommonDlg: filter
 inline constexpr int32_t kDialogFolder = 13;     // CommonDlg: initial folder
+inline constexpr int32_t kCheckBoxChecked = 9;   // CheckBox: checked (1) or not (0)

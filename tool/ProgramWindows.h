@@ -9,6 +9,7 @@
 #include "forms/FontData.h"
 #include "forms/TemplateWriter.h"
 #include "forms/units/ButtonProperties.h"
+#include "forms/units/CheckBoxProperties.h"
 #include "forms/units/CommonDlgProperties.h"
 #include "forms/units/EditBoxProperties.h"
 #include "forms/units/ListBoxProperties.h"
@@ -31,6 +32,8 @@ inline constexpr uint32_t kOggInfoBoxId = 0x16011EDD;
 inline constexpr uint32_t kReplaceButtonId = 0x16010010;
 inline constexpr uint32_t kFileDialogId = 0x16010008;
 inline constexpr uint32_t kChooseOggButtonId = 0x16010002;
+inline constexpr uint32_t kOverwriteBoxId = 0x16013E90;
+inline constexpr uint32_t kRestoreButtonId = 0x16013E91;
 // AboutWindow and its unit.
 inline constexpr uint32_t kAboutWindowId = 0x52013E38;
 inline constexpr uint32_t kAboutWindowUnitId = 0x06013E37;
@@ -66,7 +69,7 @@ constexpr WindowDef MainWindow() {
         .word1 = 0x00BE6000,
         .word2 = 0x19010005,
         .units = {
-            {.type = kWindowType, .id = kMainWindowUnitId, .rect = {50, 50, 537, 327}, .flags = kUnitVisible,
+            {.type = kWindowType, .id = kMainWindowUnitId, .rect = {50, 50, 537, 376}, .flags = kUnitVisible,
              .events = On0(ProgramHandler::StartupRoutine),
              .propertyData = PropertyBytes(ToolWindow("【V1.4】Vellumtone"))},
             {.type = kTransLabelType, .id = kStepsLabelId, .name = "透明标签2", .rect = {48, 48, 160, 56}, .flags = kUnitVisible,
@@ -110,6 +113,13 @@ constexpr WindowDef MainWindow() {
             {.type = kButtonType, .id = kChooseOggButtonId, .name = "读入ogg按钮1", .rect = {48, 100, 160, 101},
              .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::ChooseOggRoutine),
              .propertyData = PropertyBytes(PlainButton("读入ogg", FontBlock(kNinePoint)))},
+            // Where the index goes, and the way back: a row below the labels.
+            {.type = kCheckBoxType, .id = kOverwriteBoxId, .name = "直接覆盖选择框", .rect = {24, 328, 300, 24},
+             .flags = kUnitVisible | kUnitTabStop,
+             .propertyData = PropertyBytes(CheckBoxProperties{.checked = 0, .caption = "直接覆盖原json（先自动备份）"})},
+            {.type = kButtonType, .id = kRestoreButtonId, .name = "还原原版按钮", .rect = {344, 322, 100, 40},
+             .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::RestoreRoutine),
+             .propertyData = PropertyBytes(PlainButton("还原原版"))},
         },
     };
 }

@@ -15,6 +15,8 @@ void MakeSkinObject();
 // SkinSetup with the program's background JPEG, background colour 0, accent colour 0, the main
 // window, alpha 100, caption height 10, no help button, no menu button, no title shown.
 void SetUpSkin(HWND mainWindow);
+// The colour the skin paints a taken-over control's text in.
+void SetSkinnedTextColour(HWND control, COLORREF colour);
 
 // The end of the skin object, called by ExitRoutine: Destroy (the icon, GDI+), then its memory.
 void DestroySkinObject();

@@ -33,6 +33,14 @@ RT_CONSTANT const char kFolderNotCreatedPrefix[] = "无法创建的目录";
 RT_CONSTANT const char kIndexWrittenPrefix[] = "Json已成功写出！位置在  D:\\";
 RT_CONSTANT const char kIndexWrittenSuffix[] = "  ！请覆盖到原json目录处覆盖！";
 RT_CONSTANT const char kAudioUnreadablePrefix[] = "无法读取所选的音频文件：";
+RT_CONSTANT const char kInPlaceWrittenPrefix[] = "Json已成功写出！位置在  ";
+RT_CONSTANT const char kInPlaceWrittenSuffix[] = "  ！已直接覆盖原json（原文件已备份为同名的.bak文件），无需再复制。";
+RT_CONSTANT const char kGameCopiesNotWrittenPrefix[] = "json与音乐文件已写入，但旧版本游戏读取的以下音乐副本无法写入：\r\n";
+RT_CONSTANT const char kRestoreQuestionPrefix[] = "是否用备份文件\r\n";
+RT_CONSTANT const char kRestoreQuestionSuffix[] = "\r\n还原原版json？本次运行中的替换将从json中移除，已安装的音乐文件保留。";
+RT_CONSTANT const char kNoBackupPrefix[] = "没有找到备份文件\r\n";
+RT_CONSTANT const char kNoBackupSuffix[] = "\r\n未进行还原。";
+RT_CONSTANT const char kRestoredPrefix[] = "已用备份还原原版json：\r\n";
 
 int32_t ShowToolMessage(ToolMessage message) {
     return ShowToolMessage(message, kMessageRows[static_cast<size_t>(message)].text);

@@ -22,7 +22,16 @@
     X(StereoQuestion, "所选音乐是立体声，放入唱片机后不会随距离衰减。是否转换为单声道？", 0x24, "单声道")          \
     X(AudioUnreadable, "", 0x30, "提示")                                                                  \
     X(AudioFingerprintMissing, "未能算出所选音频文件的哈希值，未进行替换。请重新读入音频文件。", 0x30, "提示")        \
-    X(AudioChanged, "所选的音频文件已被删除或修改，显示的哈希值已过期，未进行替换。请重新读入音频文件。", 0x30, "提示")
+    X(AudioChanged, "所选的音频文件已被删除或修改，显示的哈希值已过期，未进行替换。请重新读入音频文件。", 0x30, "提示") \
+    X(IndexWrittenInPlace, "", 0, "成功！")                                                                \
+    X(DriveDUnwritable, "无法写入D:\\（该驱动器不存在或无法写入）。\r\n是否直接覆盖原json？覆盖前会自动备份原文件。", 0x24, "无法写入D盘") \
+    X(BackupFailed, "无法在原json旁创建备份文件，未覆盖原json。", 0x10, "错误")                                 \
+    X(IndexNotReplaced, "无法覆盖原json（文件只读或正被其他程序使用），原文件保持不变。", 0x10, "错误")               \
+    X(GameCopiesNotWritten, "", 0x30, "提示")                                                             \
+    X(RestoreQuestion, "", 0x24, "还原原版")                                                               \
+    X(NoBackup, "", 0x30, "提示")                                                                        \
+    X(Restored, "", 0, "还原成功")                                                                       \
+    X(RestoreFailed, "无法覆盖原json（文件只读或正被其他程序使用），未进行还原。", 0x10, "错误")
 
 enum class ToolMessage : int32_t {
 #define TOOL_MESSAGE_ENUM(name, text, style, title) name,
@@ -40,3 +49,11 @@ extern const char kFolderNotCreatedPrefix[];  // "无法创建的目录", then t
 extern const char kIndexWrittenPrefix[];      // "Json已成功写出！位置在  D:\", then the index file name
 extern const char kIndexWrittenSuffix[];      // "  ！请覆盖到原json目录处覆盖！"
 extern const char kAudioUnreadablePrefix[];   // "无法读取所选的音频文件：", then the reason
+extern const char kInPlaceWrittenPrefix[];    // "Json已成功写出！位置在  ", then the index path
+extern const char kInPlaceWrittenSuffix[];    // after the index path: it was put over the original, backed up
+extern const char kGameCopiesNotWrittenPrefix[];  // then the paths, one a line
+extern const char kRestoreQuestionPrefix[];   // then the backup's path, then kRestoreQuestionSuffix
+extern const char kRestoreQuestionSuffix[];
+extern const char kNoBackupPrefix[];          // then the backup's path, then kNoBackupSuffix
+extern const char kNoBackupSuffix[];
+extern const char kRestoredPrefix[];          // then the index path

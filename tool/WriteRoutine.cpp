@@ -24,6 +24,7 @@
 #include "tool/AudioFingerprint.h"
 #include "tool/DiscList.h"
 #include "tool/IndexFile.h"
+#include "tool/IndexPlacement.h"
 #include "tool/IndexRewrite.h"
 #include "tool/ProgramRoutines.h"
 #include "tool/ReplacementState.h"
@@ -37,6 +38,7 @@ namespace {
 RT_CONSTANT const char kObjectsTail[] = "\\assets\\objects\\";
 RT_CONSTANT const char kOutputFolder[] = "D:\\";
 constexpr int32_t kLastTrack = 11;
+constexpr int32_t kAnsweredYes = 5;  // the message box command's code for Yes
 
 [[noreturn]] void EndProgram() {
     RuntimeEntries().endProgram(0);
@@ -80,6 +82,33 @@ void RecordReplacement(ToolVariables& tool, const std::string& track) {
                                  std::string(tool.oggSizeText.View())});
 }
 
+enum class IndexPlace { driveD, original };
+
+// Shows why the index could not be put over the original; the original is as it was.
+void ShowInPlaceFailure(InPlaceOutcome outcome) {
+    ShowToolMessage(outcome == InPlaceOutcome::backupFailed ? ToolMessage::BackupFailed : ToolMessage::IndexNotReplaced);
+}
+
+// The rewritten index where the player wants it: over the chosen index after a backup when the
+// check box says so, else on D:\ (and, when D:\ cannot be written, over the original if the
+// player agrees). Nothing when it was not written; the program ends when the player declines.
+std::optional<IndexPlace> PlaceIndex(const ToolVariables& tool, const std::string& output, int32_t selection) {
+    const std::string indexPath(tool.indexPath.View());
+    bool original = ReadIntProperty(kOverwriteBox, kCheckBoxChecked) != 0;
+    if (!original) {
+        if (WriteWholeFile(std::string(kOutputFolder) + std::string(tool.indexFileName.View()), output))
+            return IndexPlace::driveD;
+        if (ShowToolMessage(ToolMessage::DriveDUnwritable) != kAnsweredYes) {
+            ShowToolMessage(selection == kLastTrack ? ToolMessage::IndexNotWrittenLastTrack : ToolMessage::IndexNotWritten);
+            EndProgram();
+        }
+    }
+    const InPlaceOutcome outcome = WriteIndexInPlace(indexPath, output);
+    if (outcome == InPlaceOutcome::written) return IndexPlace::original;
+    ShowInPlaceFailure(outcome);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void WriteRoutine() {
@@ -103,6 +132,7 @@ void WriteRoutine() {
     const int32_t selection = ReadIntProperty(kDiscList, kListSelection);
     const std::string track = DiscTrackAt(selection);
     std::string output;  // with no track selected, the index as it is
+    std::vector<std::string> keys;  // the rewritten entries' keys
     if (!track.empty()) {
         // The twelve have a search hash in the state file; later discs are found by name.
         const DiscRecord* disc = PickDiscRecord(selection);
@@ -111,6 +141,7 @@ void WriteRoutine() {
                                         tool.oggSizeText.View());
         if (r.match == IndexMatch::notFound) return refuse(ToolMessage::HashNotFound);
         output = std::move(r.text);
+        keys = std::move(r.keys);
     } else {
         output = index.View();
     }
@@ -121,24 +152,37 @@ void WriteRoutine() {
 
     EnsureObjectFolder(tool.objectFolder);
     const std::string objectPath = std::string(tool.objectFolder.View()) + "\\" + std::string(tool.oggHash.View());
-    const bool objectInstalled = InstallObject(objectPath, *audio);
-    audio.reset();
-    if (!objectInstalled) {
+    if (!InstallObject(objectPath, *audio)) {
+        audio.reset();
         ShowToolMessage(ToolMessage::AudioNotWritten);
         EndProgram();
     }
 
-    const std::string outputPath = std::string(kOutputFolder) + std::string(tool.indexFileName.View());
-    if (!WriteWholeFile(outputPath, output)) {
-        ShowToolMessage(selection == kLastTrack ? ToolMessage::IndexNotWrittenLastTrack : ToolMessage::IndexNotWritten);
-        EndProgram();
+    const std::optional<IndexPlace> place = PlaceIndex(tool, output, selection);
+    if (!place) {
+        WriteTextProperty(kJsonTextBox, kEditContent, tool.runIndex.empty() ? nullptr : tool.runIndex.c_str());
+        return;
     }
+    // Old versions play copies named by the keys, not the object.
+    const std::vector<std::string> copiesFailed = WriteGameReadCopies(
+        GameReadCopies(output, std::string(runDirectory.View()), std::string(tool.indexFileName.View()), keys),
+        audio->View());
+    audio.reset();
+
     WriteTextProperty(kJsonTextBox, kEditContent, output.c_str());
     tool.runIndex = std::move(output);
     if (!track.empty()) RecordReplacement(tool, track);
     ShowDiscTracks(selection);
 
-    ShowToolMessage(ToolMessage::IndexWritten,
-                    ConcatTexts(kIndexWrittenPrefix, tool.indexFileName, kIndexWrittenSuffix).Get());
+    if (*place == IndexPlace::original)
+        ShowToolMessage(ToolMessage::IndexWrittenInPlace, ConcatTexts(kInPlaceWrittenPrefix, tool.indexPath, kInPlaceWrittenSuffix).Get());
+    else
+        ShowToolMessage(ToolMessage::IndexWritten,
+                        ConcatTexts(kIndexWrittenPrefix, tool.indexFileName, kIndexWrittenSuffix).Get());
+    if (!copiesFailed.empty()) {
+        std::string paths;
+        for (const std::string& p : copiesFailed) paths += "\r\n" + p;
+        ShowToolMessage(ToolMessage::GameCopiesNotWritten, ConcatTexts(kGameCopiesNotWrittenPrefix, paths.c_str()).Get());
+    }
     ShowToolMessage(ToolMessage::AudioWritten);
 }

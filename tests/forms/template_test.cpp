@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -311,7 +312,7 @@ struct ExpectedUnit {
 
 // MainWindow's units as the tool's window layout gives them.
 constexpr ExpectedUnit kMainWindowUnits[] = {
-    {0x06010000, 0x00010001, "", {50, 50, 537, 327}, 1},
+    {0x06010000, 0x00010001, "", {50, 50, 537, 376}, 1},
     {0x16013E84, 0x00020005, "透明标签2", {48, 48, 160, 56}, 1},
     {0x16013E4C, 0x00020005, "透明标签1", {368, 304, 168, 16}, 1},
     {0x16011EF9, 0x00020005, "json文件目录标签", {24, 219, 424, 32}, 1},
@@ -324,12 +325,14 @@ constexpr ExpectedUnit kMainWindowUnits[] = {
     {0x16010010, 0x0001000B, "替换ogg文件按钮", {344, 39, 100, 105}, 5},
     {0x16010008, 0x0001001F, "通用对话框1", {528, 8, 48, 32}, 0},
     {0x16010002, 0x0001000B, "读入ogg按钮1", {48, 100, 160, 101}, 5},
+    {0x16013E90, 0x0001000C, "直接覆盖选择框", {24, 328, 300, 24}, 5},
+    {0x16013E91, 0x0001000B, "还原原版按钮", {344, 322, 100, 40}, 5},
 };
 
 TEST(ProgramTemplates, TheHeaderNamesTheWholeBlock) {
-    EXPECT_EQ(kProgramHeader.templateDataSize, 3716u);
+    EXPECT_EQ(kProgramHeader.templateDataSize, 4060u);
     EXPECT_EQ(kProgramHeader.templateData, kTemplateBlock.data());
-    EXPECT_EQ(kTemplateBlock.size(), 3716u);
+    EXPECT_EQ(kTemplateBlock.size(), 4060u);
     EXPECT_EQ(kProgramHeader.buildWord1, 3u);
     EXPECT_EQ(kProgramHeader.supportLibraryCount, 5);
     WindowMap map;
@@ -345,8 +348,8 @@ TEST(ProgramTemplates, MainWindowUnits) {
     WindowRecord& w = *map.Find(0x52010001);
     EXPECT_EQ(w.word1, 0x00BE6000u);
     EXPECT_EQ(w.word2, 0x19010005u);
-    ASSERT_EQ(w.unitCount, 13);
-    for (int32_t i = 0; i < 13; ++i) {
+    ASSERT_EQ(w.unitCount, static_cast<int32_t>(std::size(kMainWindowUnits)));
+    for (int32_t i = 0; i < w.unitCount; ++i) {
         SCOPED_TRACE(i);
         const ExpectedUnit& e = kMainWindowUnits[i];
         Unit u = ReadUnit(w, i);
@@ -392,6 +395,7 @@ TEST(ProgramTemplates, EventBindings) {
         {0x52010001, 0x16010010, forms::HandlerFor<&WriteRoutine>},
         {0x52010001, 0x16010002, forms::HandlerFor<&ChooseOggRoutine>},
         {0x52013E38, 0x06013E37, forms::HandlerFor<&AboutCreatedRoutine>},
+        {0x52010001, 0x16013E91, forms::HandlerFor<&RestoreRoutine>},
     };
     int bound = 0;
     for (WindowRecord& w : map.Records()) {
@@ -409,7 +413,7 @@ TEST(ProgramTemplates, EventBindings) {
             }
         }
     }
-    EXPECT_EQ(bound, 6);
+    EXPECT_EQ(bound, static_cast<int>(std::size(bindings)));
     // AboutButton's handler is stored with offset 0: the code base itself.
     EXPECT_EQ(map.Find(0x52010001)->HandlerOf(4, 0), forms::ToCodeAddress(kProgramHeader.codeBase));
 }

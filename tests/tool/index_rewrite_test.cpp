@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "tool/IndexRewrite.h"
 
@@ -147,6 +148,16 @@ TEST(IndexRewrite, SetsTheTracksHashAndSizeInEveryShapeOfIndex) {
         EXPECT_EQ(r.sizesSet, c.sizes);
         EXPECT_EQ(r.text, expected);
     }
+}
+
+// The keys of the entries rewritten, for the copies that old versions read by key.
+TEST(IndexRewrite, NamesTheKeysItRewrote) {
+    const std::vector<std::string> legacyKeys = {"records/cat.ogg", "sounds/records/cat.ogg"};
+    EXPECT_EQ(RewriteIndex(Fill(kLegacy, kCatHash, "1286636"), kCatHash, "cat.ogg", kNewHash, kNewSize).keys, legacyKeys);
+    EXPECT_EQ(RewriteIndex(Fill(kLegacy, kNewerHash, "1"), kCatHash, "cat.ogg", kNewHash, kNewSize).keys, legacyKeys);
+    EXPECT_EQ(RewriteIndex(Fill(kMinified, kCatHash, "1286636"), kCatHash, "cat.ogg", kNewHash, kNewSize).keys,
+              std::vector<std::string>{"minecraft/sounds/records/cat.ogg"});
+    EXPECT_TRUE(RewriteIndex(kNoDisc, kCatHash, "cat.ogg", kNewHash, kNewSize).keys.empty());
 }
 
 // A generated index of several MB in the official shape (one line), with the twelve discs among

@@ -42,6 +42,16 @@ inline const Expected kAudioChanged{"所选的音频文件已被删除或修改�
 inline Expected IndexWritten(const std::string& indexName) {
     return {"Json已成功写出！位置在  D:\\" + indexName + "  ！请覆盖到原json目录处覆盖！", 0, "成功！"};
 }
+inline Expected IndexWrittenInPlace(const std::string& indexPath) {
+    return {"Json已成功写出！位置在  " + indexPath + "  ！已直接覆盖原json（原文件已备份为同名的.bak文件），无需再复制。", 0, "成功！"};
+}
+inline const Expected kIndexNotReplaced{"无法覆盖原json（文件只读或正被其他程序使用），原文件保持不变。", 0x10, "错误"};
+inline const Expected kDriveDUnwritable{"无法写入D:\\（该驱动器不存在或无法写入）。\r\n是否直接覆盖原json？覆盖前会自动备份原文件。", 0x20, "无法写入D盘"};
+inline Expected RestoreQuestion(const std::string& indexPath) {
+    return {"是否用备份文件\r\n" + indexPath + ".bak\r\n还原原版json？本次运行中的替换将从json中移除，已安装的音乐文件保留。", 0x20, "还原原版"};
+}
+inline Expected NoBackup(const std::string& indexPath) { return {"没有找到备份文件\r\n" + indexPath + ".bak\r\n未进行还原。", 0x30, "提示"}; }
+inline Expected Restored(const std::string& indexPath) { return {"已用备份还原原版json：\r\n" + indexPath, 0, "还原成功"}; }
 inline Expected FolderNotCreatedDebug(const std::string& folder) { return {"无法创建的目录" + folder, 0, "调试"}; }
 
 // Waits for a condition that another process brings about; its last answer.
@@ -57,6 +67,15 @@ inline void ExpectBox(ToolRun& run, const Expected& e) {
     EXPECT_EQ(box.title, e.title);
     EXPECT_EQ(box.icon, e.icon) << e.text;
     EXPECT_EQ(box.buttons, std::vector<int>{IDOK}) << e.text;
+}
+
+// A Yes/No question, answered with the button given.
+inline void ExpectQuestion(ToolRun& run, const Expected& e, int answer) {
+    Box box = run.AnswerBox(answer);
+    EXPECT_EQ(box.text, e.text);
+    EXPECT_EQ(box.title, e.title);
+    EXPECT_EQ(box.icon, e.icon) << e.text;
+    EXPECT_EQ(box.buttons, (std::vector<int>{IDYES, IDNO})) << e.text;
 }
 
 // The state file as the first run writes it: both sections, the keys in list order.

@@ -141,6 +141,163 @@ TEST_F(ToolEndToEnd, EveryDiscOfTheIndexAndSeveralInOneRun) {
     EndWithEscape(*run);
 }
 
+// ---- the index applied where the game reads it ----
+
+bool Checked(ToolRun& run, const UnitPlace& place) { return SendMessageA(run.Unit(place), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// With the check box on, the index itself is replaced after a backup made once; nothing goes to
+// D:. 还原原版 puts the backup back (asked first); without a backup it says so.
+TEST_F(ToolEndToEnd, TheIndexReplacedInPlaceAfterABackupAndRestored) {
+    GameFolder game("in_place");
+    const IndexModel model = MakeIndex(200, DiscKeys::current, DiscHashes::stock);
+    const std::string original = Render(model, IndexShape::prettyFour);
+    const std::string indexPath = game.PutIndex("1.19.json", original);
+    const std::string backup = indexPath + ".bak";
+    auto run = StartWithIndex(game, indexPath);
+    EXPECT_FALSE(Checked(*run, kOverwriteBoxPlace));  // off at start
+
+    // No backup yet: nothing to restore.
+    ASSERT_TRUE(run->Click(kRestoreButtonPlace));
+    ExpectBox(*run, NoBackup(indexPath));
+    EXPECT_EQ(ReadFileBytes(indexPath), original);
+
+    ASSERT_TRUE(run->Click(kOverwriteBoxPlace));
+    EXPECT_TRUE(WaitFor([&] { return Checked(*run, kOverwriteBoxPlace); }));
+    IndexModel expected = model;
+    const struct {
+        int item, audio;
+    } writes[] = {{3, 1}, {11, 2}};
+    for (const auto& w : writes) {
+        const std::string audio = PlainOgg(w.audio);
+        const std::string audioPath = game.PutOutside("in_place" + std::to_string(w.audio) + ".ogg", audio);
+        ChooseAudio(*run, audioPath, audio);
+        ASSERT_TRUE(run->SelectDisc(w.item));
+        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+        ExpectBox(*run, IndexWrittenInPlace(indexPath));
+        ExpectBox(*run, kAudioWritten);
+        expected = WithTrack(expected, kStockTracks[w.item].fileName, Sha1Hex(audio), std::to_string(audio.size()));
+        EXPECT_TRUE(ReadFileBytes(indexPath) == Render(expected, IndexShape::prettyFour)) << "the index in place differs";
+        EXPECT_EQ(ReadFileBytes(backup), original);  // made once, never overwritten
+        EXPECT_EQ(EntryCount("D:"), 0);
+        EXPECT_EQ(EntryCount(game.Root() + "\\assets\\indexes"), 3);  // the index, its backup, the state file
+    }
+
+    // Restored: asked first; No changes nothing, Yes puts the original bytes back.
+    ASSERT_TRUE(run->Click(kRestoreButtonPlace));
+    ExpectQuestion(*run, RestoreQuestion(indexPath), IDNO);
+    EXPECT_TRUE(ReadFileBytes(indexPath) == Render(expected, IndexShape::prettyFour));
+    ASSERT_TRUE(run->Click(kRestoreButtonPlace));
+    ExpectQuestion(*run, RestoreQuestion(indexPath), IDYES);
+    ExpectBox(*run, Restored(indexPath));
+    EXPECT_EQ(ReadFileBytes(indexPath), original);
+    EXPECT_EQ(ReadFileBytes(backup), original);
+    EXPECT_EQ(run->DiscItem(3), "cat.ogg");  // no longer marked
+    EXPECT_EQ(EntryCount(game.ObjectFolder(Sha1Hex(PlainOgg(1)))), 1);  // objects stay
+
+    // The next write starts from the restored index.
+    const std::string audio = PlainOgg(3);
+    ChooseAudio(*run, game.PutOutside("after.ogg", audio), audio);
+    ASSERT_TRUE(run->SelectDisc(5));
+    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+    ExpectBox(*run, IndexWrittenInPlace(indexPath));
+    ExpectBox(*run, kAudioWritten);
+    EXPECT_TRUE(ReadFileBytes(indexPath) ==
+                Render(WithTrack(model, "far.ogg", Sha1Hex(audio), std::to_string(audio.size())), IndexShape::prettyFour));
+    EndWithEscape(*run);
+}
+
+// Without drive D: the write asks whether to put the index over the original instead: Yes does
+// (after the backup), No ends with the old message. A read-only index is left as it is.
+TEST_F(ToolEndToEnd, WithoutDriveDTheIndexMayGoOverTheOriginal) {
+    const struct {
+        const char* name;
+        int answer;
+        bool readOnly;
+        int track;
+    } cases[] = {{"no_d_yes", IDYES, false, 3}, {"no_d_no", IDNO, false, 3}, {"no_d_no_ward", IDNO, false, 11},
+                 {"no_d_read_only", IDYES, true, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d_ = std::make_unique<DDrive>();
+        GameFolder game(c.name);
+        const IndexModel model = MakeIndex(60, DiscKeys::current, DiscHashes::stock);
+        const std::string original = Render(model, IndexShape::minified);
+        const std::string indexPath = game.PutIndex("1.12.json", original);
+        const std::string audio = PlainOgg(7);
+        const std::string audioPath = game.PutOutside("a.ogg", audio);
+        auto run = StartWithIndex(game, indexPath);
+        ChooseAudio(*run, audioPath, audio);
+        ASSERT_TRUE(run->SelectDisc(c.track));
+        d_->Hide();
+        if (c.readOnly) SetFileAttributesA(indexPath.c_str(), FILE_ATTRIBUTE_READONLY);
+        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+        ExpectQuestion(*run, kDriveDUnwritable, c.answer);
+        if (c.answer == IDNO) {
+            ExpectBox(*run, c.track == 11 ? kIndexNotWrittenWard : kIndexNotWritten);  // the old message, then the end
+            EXPECT_EQ(run->WaitExit(), 0u);
+            EXPECT_EQ(ReadFileBytes(indexPath), original);
+            EXPECT_EQ(GetFileAttributesA((indexPath + ".bak").c_str()), INVALID_FILE_ATTRIBUTES);
+        } else if (c.readOnly) {
+            ExpectBox(*run, kIndexNotReplaced);
+            EXPECT_TRUE(run->Running());
+            SetFileAttributesA(indexPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+            EXPECT_EQ(ReadFileBytes(indexPath), original);
+            EndWithEscape(*run);
+        } else {
+            ExpectBox(*run, IndexWrittenInPlace(indexPath));
+            ExpectBox(*run, kAudioWritten);
+            EXPECT_EQ(ReadFileBytes(indexPath),
+                      Render(WithTrack(model, "cat.ogg", Sha1Hex(audio), std::to_string(audio.size())), IndexShape::minified));
+            EXPECT_EQ(ReadFileBytes(indexPath + ".bak"), original);
+            EndWithEscape(*run);
+        }
+        d_->Show();
+        EXPECT_EQ(EntryCount("D:"), 0);
+    }
+}
+
+// Old versions play copies of the audio named by the index's keys: for a legacy index
+// ("virtual": true) under assets\virtual\<index name>, for one that maps to resources under
+// resources; both keys of the disc are written whole wherever the index goes.
+TEST_F(ToolEndToEnd, OldVersionsCopiesOfTheDiscAreReplacedToo) {
+    const struct {
+        const char* name;
+        const char* flag;  // the index's flag member
+        const char* root;  // the copies' folder below .minecraft
+    } cases[] = {{"virtual_copies", "virtual", "assets\\virtual\\legacy"}, {"resource_copies", "map_to_resources", "resources"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d_ = std::make_unique<DDrive>();
+        GameFolder game(c.name);
+        IndexModel model = MakeIndex(80, DiscKeys::legacy, DiscHashes::stock);
+        std::string original = Render(model, IndexShape::spaced);
+        original.replace(original.find("\"virtual\""), 9, std::string("\"") + c.flag + "\"");
+        const std::string indexPath = game.PutIndex("legacy.json", original);
+        const std::string root = game.Root() + "\\" + c.root;
+        // The folders a launcher made, each level after its parent.
+        for (const std::string folder : {"\\assets\\virtual", "\\assets\\virtual\\legacy", "\\resources"})
+            CreateDirectoryA((game.Root() + folder).c_str(), nullptr);
+        for (const std::string folder : {"\\records", "\\sounds", "\\sounds\\records"}) CreateDirectoryA((root + folder).c_str(), nullptr);
+        for (const char* key : {"records\\far.ogg", "sounds\\records\\far.ogg", "records\\cat.ogg"})
+            ASSERT_TRUE(WriteFileBytes(root + "\\" + key, "the original disc")) << key;
+        const std::string audio = PlainOgg(8);
+        auto run = StartWithIndex(game, indexPath);
+        ChooseAudio(*run, game.PutOutside("a.ogg", audio), audio);
+        ASSERT_TRUE(run->SelectDisc(5));
+        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+        ExpectBox(*run, IndexWritten("legacy.json"));
+        ExpectBox(*run, kAudioWritten);
+        std::string expected = Render(WithTrack(model, "far.ogg", Sha1Hex(audio), std::to_string(audio.size())), IndexShape::spaced);
+        expected.replace(expected.find("\"virtual\""), 9, std::string("\"") + c.flag + "\"");
+        EXPECT_EQ(ReadFileBytes("D:\\legacy.json"), expected);
+        EXPECT_EQ(ReadFileBytes(root + "\\records\\far.ogg"), audio);
+        EXPECT_EQ(ReadFileBytes(root + "\\sounds\\records\\far.ogg"), audio);
+        EXPECT_EQ(ReadFileBytes(root + "\\records\\cat.ogg"), "the original disc");  // other discs stay
+        EXPECT_EQ(EntryCount(root + "\\records"), 2);                                 // no temporary file left
+        EndWithEscape(*run);
+    }
+}
+
 // A later start finds the state file, says so and leaves it as it is.
 TEST_F(ToolEndToEnd, ALaterStartFindsTheStateFileAndKeepsIt) {
     GameFolder game("second_run");
@@ -184,9 +341,8 @@ TEST_F(ToolEndToEnd, ACancelledIndexDialogLeavesTheToolWithoutAnIndex) {
     EndWithEscape(run);
 }
 
-// The write's failures: each ends the program after its messages, leaving what was written. The
-// object is written before the index that names it: a failed index leaves the object (harmless,
-// named by its content), never an index naming a missing object.
+// The write's failures: each ends the program after its messages, leaving what was written (drive
+// D: missing is no failure any more: see WithoutDriveDTheIndexMayGoOverTheOriginal).
 struct WriteFailure {
     const char* name;
     int track;
@@ -197,10 +353,6 @@ struct WriteFailure {
 
 TEST_F(ToolEndToEnd, AFailedWriteStepEndsTheProgramAfterItsMessages) {
     const WriteFailure cases[] = {
-        {"no_d_drive", 3, [](GameFolder&, DDrive& d, const std::string&) { d.Hide(); },
-         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWritten}; }, true},
-        {"no_d_drive_ward", 11, [](GameFolder&, DDrive& d, const std::string&) { d.Hide(); },
-         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWrittenWard}; }, true},
         {"no_object_folder", 3, [](GameFolder& g, DDrive&, const std::string&) { RemoveTree(g.Root() + "\\assets\\objects"); },
          [](const GameFolder& g, const std::string& hash) {
              return std::vector<Expected>{kFolderNotCreated, FolderNotCreatedDebug(g.ObjectFolder(hash))};
@@ -335,6 +487,7 @@ TEST_F(ToolEndToEnd, OutputsAreWrittenWholeAndAnEqualObjectIsKept) {
     HANDLE held = CreateFileA("D:\\1.12.json", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+    ExpectQuestion(*run, kDriveDUnwritable, IDNO);  // not over the original either
     ExpectBox(*run, kIndexNotWritten);
     EXPECT_EQ(run->WaitExit(), 0u);
     CloseHandle(held);
