@@ -84,6 +84,28 @@ gdip::Object<gdip::PlusPen> BrushPen(gdip::PlusBrush* brush, float width) {
     return pen;
 }
 
+bool CreateFallbackFont(gdip::PlusFont* font, float emSize, int32_t style, Gdiplus::Unit unit) {
+    auto gui = gdip::Make<gdip::PlusFont>();
+    auto family = gdip::Make<gdip::PlusFontFamily>();
+    const bool haveFamily = (gui->CreateDefaultGuiFont() && gui->GetFamily(family.Get())) || family->GetGenericFontFamilySansSerif();
+    const bool made = haveFamily && font->CreateFont(family.Get(), emSize, style, static_cast<int32_t>(unit));
+    family->DeleteFontFamily();
+    return made;
+}
+
+gdip::Object<gdip::PlusFont> SkinFont(const char* faceName, float emSize, int32_t style, Gdiplus::Unit unit) {
+    auto font = gdip::Make<gdip::PlusFont>();
+    if (!font->CreateFontByName(faceName, emSize, style, static_cast<int32_t>(unit))) CreateFallbackFont(font.Get(), emSize, style, unit);
+    return font;
+}
+
+gdip::Object<gdip::PlusFont> SkinFontOf(HDC dc, HFONT hfont) {
+    auto font = gdip::Make<gdip::PlusFont>();
+    const bool made = hfont ? font->CreateFontFromHFONT(dc, hfont) : font->CreateFontFromHFONT(dc);
+    if (!made) CreateFallbackFont(font.Get(), 12.0f, 0, Gdiplus::UnitWorld);
+    return font;
+}
+
 gdip::Object<gdip::PlusGraphics> GraphicsOn(HDC dc) {
     auto g = gdip::Make<gdip::PlusGraphics>();
     g->CreateFromHDC(dc);
