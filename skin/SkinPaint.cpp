@@ -84,10 +84,27 @@ gdip::Object<gdip::PlusPen> BrushPen(gdip::PlusBrush* brush, float width) {
     return pen;
 }
 
+namespace {
+
+// The default GUI font with its face name left out: the face the platform realises for its
+// height and character set. Its named face ("MS Shell Dlg") is a substitute GDI+ may not know.
+bool CreateDefaultGuiFontAnyFace(gdip::PlusFont* font) {
+    LOGFONTA logfont{};
+    if (sys::GetObjectA(sys::GetStockObject(DEFAULT_GUI_FONT), sizeof logfont, &logfont) == 0) return false;
+    logfont.lfFaceName[0] = '\0';
+    const HDC screen = sys::GetDC(nullptr);
+    const bool made = font->CreateFontFromLogfontA(screen, &logfont);
+    sys::ReleaseDC(nullptr, screen);
+    return made;
+}
+
+}  // namespace
+
 bool CreateFallbackFont(gdip::PlusFont* font, float emSize, int32_t style, Gdiplus::Unit unit) {
     auto gui = gdip::Make<gdip::PlusFont>();
     auto family = gdip::Make<gdip::PlusFontFamily>();
-    const bool haveFamily = (gui->CreateDefaultGuiFont() && gui->GetFamily(family.Get())) || family->GetGenericFontFamilySansSerif();
+    const bool haveFamily = ((gui->CreateDefaultGuiFont() || CreateDefaultGuiFontAnyFace(gui.Get())) && gui->GetFamily(family.Get())) ||
+                            family->GetGenericFontFamilySansSerif();
     const bool made = haveFamily && font->CreateFont(family.Get(), emSize, style, static_cast<int32_t>(unit));
     family->DeleteFontFamily();
     return made;

@@ -50,8 +50,8 @@ gdip::Object<gdip::PlusGraphics> GraphicsOn(HDC dc);
 
 // The skin's fonts. A face the platform cannot make (the templates' GBK names read in another
 // code page name no font) falls back to the system's default GUI font's family at the same size
-// and style, then to the platform's sans-serif family; a font that has no handle after that is
-// not drawn with.
+// and style (its named face, else the face the platform realises for it), then to the platform's
+// sans-serif family; a font that has no handle after that is not drawn with.
 gdip::Object<gdip::PlusFont> SkinFont(const char* faceName, float emSize, int32_t style = 0,
                                       Gdiplus::Unit unit = Gdiplus::UnitWorld);
 // The font of a GDI font (null: the one selected into dc), with the fallbacks of SkinFont at
