@@ -26,8 +26,11 @@ Native** OwnOutput(Self* self) {
 }
 
 // After a create function wrote the own handle field: SetHandle with it, the logical result.
+// A failed creation leaves no handle: the platform may have written one it freed again (Wine's
+// font from a LOGFONT whose family it cannot find), and no later call may reach that.
 template <class Self>
 bool Created(Self* self, Status status) {
+    if (status != Gdiplus::Ok) self->Handle() = nullptr;
     self->SetHandle(self->Handle());
     return Succeeded(status);
 }

@@ -277,6 +277,7 @@ struct Step<Kind::Out, I, O, OutMode::Target, List<P, Ps...>> {
     static Status Run(Call& call, Out* out, Ready&& ready, TargetClass* target, A... a) {
         std::remove_pointer_t<P> created = nullptr;
         const Status status = Next::Run(call, out, Append(std::forward<Ready>(ready), &created), a...);
+        if (status != Gdiplus::Ok) created = nullptr;  // nothing the platform wrote on a failure is kept
         if (target) target->SetHandle(static_cast<void*>(created));
         return status;
     }
@@ -466,6 +467,7 @@ struct Create {
     static bool Run(Self* self, A... a) {
         static_assert(kIsObject<std::remove_pointer_t<Nth<kOut<F>, ParamsOf<F>>>>, "a trailing native object output");
         const Status status = FromFirst<F>::Run(F::function, &self->Handle(), std::tuple<>(), a...);
+        if (status != Gdiplus::Ok) self->Handle() = nullptr;  // nothing the platform wrote on a failure is kept
         self->SetHandle(self->Handle());
         return Succeeded(status);
     }

@@ -33,6 +33,7 @@ bool CreateByName(PlusFont* self, Name name, float emSize, Optional<int32_t> sty
     if constexpr (std::is_same_v<Name, const char*>) family->CreateFontFamilyFromName(name, installed.Get());
     else family->CreateFontFamilyFromNameW(name, installed.Get());
     const Status status = CreateFromFamily(self, family.Get(), emSize, style, unit);
+    if (status != Gdiplus::Ok) self->Handle() = nullptr;  // see Created
     self->SetHandle(self->Handle());
     family->DeleteFontFamily();
     return status == Gdiplus::Ok;

@@ -20,7 +20,7 @@ packages=(
   ca-certificates                                     # npm fetches the libiconv sources at configure time
   wine64 fonts-wine "${wine_libraries[@]}"            # the 64-bit Wine the tests and the main job run in
   xvfb x11-utils                                      # the tests' X display; xdpyinfo waits for it
-  fonts-wqy-microhei locales                          # Chinese glyphs; localedef's zh_CN (code page 936)
+  fonts-wqy-microhei locales                          # Chinese glyphs; localedef's zh_CN and en_US (code pages 936, 1252)
   python3                                             # the tests' HTTP server
   libc6:i386                                          # its loader tells whether 32-bit programs run
   bc                                                  # the benchmark scripts' arithmetic
@@ -61,9 +61,13 @@ for c in "${!commands[@]}"; do command -v "$c" >/dev/null || need+=("${commands[
 # The audio codec libraries' sources, from the release's source packages (once).
 bash "$here/get-audio-sources.sh" >/dev/null
 
-if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
-  localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
-fi
+# zh_CN gives Wine the code page the program is made for (936); en_US a Western one (1252),
+# which the tests start the program under too.
+for loc in zh_CN en_US; do
+  if ! locale -a 2>/dev/null | grep -qix "$loc.utf8"; then
+    localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+  fi
+done
 
 set +e
 bash "$here/runs-32bit.sh" >/dev/null

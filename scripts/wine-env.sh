@@ -9,7 +9,10 @@ export WINE64=/usr/lib/wine/wine64
 export WINE32=/usr/lib/wine/wine
 # One server per prefix, whichever loader starts first: the 64-bit one, also for 32-bit programs.
 export WINESERVER=/usr/lib/wine/wineserver64
-{ export LC_ALL=zh_CN.UTF-8; } 2>/dev/null   # gives Wine the ANSI and OEM code page 936
+# The locale gives Wine its ANSI and OEM code pages: zh_CN's 936, or another locale's when
+# DISCTOOL_LOCALE names one (en_US.UTF-8: 1252). A Wine process hands its own locale to every
+# process it starts; setting LC_ALL in a Windows environment block does not change the child's.
+{ export LC_ALL=${DISCTOOL_LOCALE:-zh_CN.UTF-8}; } 2>/dev/null
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono/Gecko installer prompts; no debugger: a crash ends the program at once.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winedbg.exe=d"}

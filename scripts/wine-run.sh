@@ -11,6 +11,7 @@ if [ -f "$exe" ]; then
   off=$(od -An -t u4 -j 60 -N 4 "$exe" | tr -d ' ')
   machine=$(od -An -t x2 -j $((off + 4)) -N 2 "$exe" | tr -d ' ')
 fi
+. "$here/wine-desktop.sh"
 case "$machine" in
   014c)
     WINE_ARCH=32 . "$here/wine-env.sh"
@@ -23,11 +24,13 @@ case "$machine" in
       echo "wine-run.sh: the prefix $WINEPREFIX was made without the 32-bit Wine; wine-session.sh start makes it anew" >&2
       exit 126
     fi
+    ensure_wine_desktop   # up before the program, which would otherwise start it with our stderr
     # A 32-bit process starts 64-bit ones through "${WINELOADER}64".
     WINELOADER=$WINE32 exec "$WINE32" "$@"
     ;;
   8664)
     . "$here/wine-env.sh"
+    ensure_wine_desktop
     exec "$WINE64" "$@"
     ;;
   *)

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Starts or stops the Wine session the tests and the demo run in: an X display (Xvfb unless
 # USE_DISPLAY=1 keeps the current one), the prefix of WINE_ARCH (wine-env.sh; created once,
-# then reused), a persistent wineserver and Wine's services, booted here with their output on
-# /dev/null so that no test runner waits for them.
+# then reused), a persistent wineserver, Wine's services and the virtual desktop's process,
+# started here with their output on /dev/null so that no test runner waits for them
+# (scripts/wine-desktop.sh).
 #   wine-session.sh start   prints the session's variables (DISPLAY=..., XVFB_PID=...)
 #   wine-session.sh stop
 # Both prefixes are 64-bit ones made the same way (virtual desktop, font replacements, drive D:).
@@ -12,6 +13,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-env.sh"
+. "$here/wine-desktop.sh"
 state=$WINEPREFIX.session
 
 # Starts Xvfb on a display it chooses itself (-displayfd): a display number free in this /tmp may
@@ -82,6 +84,7 @@ case "${1:-}" in
       create_prefix
     fi
     $WINESERVER -p </dev/null >/dev/null 2>&1 || true
+    ensure_wine_desktop || fail "no Wine desktop"   # first: one wineboot started would end when it ends
     $WINE64 wineboot --init </dev/null >/dev/null 2>&1
     mkdir -p "$DDRIVE"
     ln -sfn "$DDRIVE" "$WINEPREFIX/dosdevices/d:"

@@ -58,8 +58,7 @@ void SkinEngineOps::PaintCaptionStrip(SkinEngine* self, int32_t n, gdip::PlusGra
     const CaptionStrip& strip = w->captionStrip;
     g->Flush(Gdiplus::FlushIntentionSync);
     self->RestoreStripArea(n, strip.area.left, strip.area.top, strip.area.right - strip.area.left, strip.area.bottom - strip.area.top);
-    auto font = gdip::Make<gdip::PlusFont>();
-    font->CreateFontByName(strip.fontName.CStr(), static_cast<float>(strip.fontSize), 0, static_cast<int32_t>(Gdiplus::UnitPixel));
+    auto font = SkinFont(strip.fontName.CStr(), static_cast<float>(strip.fontSize), 0, Gdiplus::UnitPixel);
     auto format = gdip::Make<gdip::PlusStringFormat>();
     format->CreateStringFormat(0, 0);
     format->SetStringFormatAlign(Gdiplus::StringAlignmentCenter);
@@ -69,7 +68,7 @@ void SkinEngineOps::PaintCaptionStrip(SkinEngine* self, int32_t n, gdip::PlusGra
         const gdip::PlusRectF rect{static_cast<float>(item.rect.left), static_cast<float>(item.rect.top),
                                    static_cast<float>(item.rect.right - item.rect.left), static_cast<float>(item.rect.bottom - item.rect.top)};
         if (item.state) g->FillPath(SolidBrush(ToArgb(kWhite, 60)).Get(), RoundedPath(rect.x, rect.y + 1, rect.width, rect.height - 2, 4).Get());
-        g->DrawString(item.text.Get(), font.Get(), brush.Get(), &rect, format.Get());
+        if (font->Handle()) g->DrawString(item.text.Get(), font.Get(), brush.Get(), &rect, format.Get());
     }
 }
 

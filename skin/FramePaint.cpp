@@ -363,10 +363,10 @@ void SkinEngineOps::DrawCaptionTitle(SkinEngine*, int32_t n, const char* title, 
         sys::DrawIconEx(w->cache.frameDC, 8, (bandHeight - 16) / 2, settings.programIcon, 16, 16, 0, nullptr, DI_NORMAL);
         textLeft = 30;
     }
-    if (title && *title) {
+    auto font = title && *title ? SkinFont(w->titleFont.CStr(), static_cast<float>(w->titleSize), 0, Gdiplus::UnitPixel)
+                                : gdip::Object<gdip::PlusFont>();
+    if (font.Get() && font->Handle()) {
         auto g = GraphicsOn(w->cache.frameDC);
-        auto font = gdip::Make<gdip::PlusFont>();
-        font->CreateFontByName(w->titleFont.CStr(), static_cast<float>(w->titleSize), 0, static_cast<int32_t>(Gdiplus::UnitPixel));
         auto format = gdip::Make<gdip::PlusStringFormat>();
         format->CreateStringFormat(0, 0);
         format->SetStringFormatLineAlign(Gdiplus::StringAlignmentCenter);

@@ -84,6 +84,45 @@ gdip::Object<gdip::PlusPen> BrushPen(gdip::PlusBrush* brush, float width) {
     return pen;
 }
 
+namespace {
+
+// The default GUI font with its face name left out: the face the platform realises for its
+// height and character set. Its named face ("MS Shell Dlg") is a substitute GDI+ may not know.
+bool CreateDefaultGuiFontAnyFace(gdip::PlusFont* font) {
+    LOGFONTA logfont{};
+    if (sys::GetObjectA(sys::GetStockObject(DEFAULT_GUI_FONT), sizeof logfont, &logfont) == 0) return false;
+    logfont.lfFaceName[0] = '\0';
+    const HDC screen = sys::GetDC(nullptr);
+    const bool made = font->CreateFontFromLogfontA(screen, &logfont);
+    sys::ReleaseDC(nullptr, screen);
+    return made;
+}
+
+}  // namespace
+
+bool CreateFallbackFont(gdip::PlusFont* font, float emSize, int32_t style, Gdiplus::Unit unit) {
+    auto gui = gdip::Make<gdip::PlusFont>();
+    auto family = gdip::Make<gdip::PlusFontFamily>();
+    const bool haveFamily = ((gui->CreateDefaultGuiFont() || CreateDefaultGuiFontAnyFace(gui.Get())) && gui->GetFamily(family.Get())) ||
+                            family->GetGenericFontFamilySansSerif();
+    const bool made = haveFamily && font->CreateFont(family.Get(), emSize, style, static_cast<int32_t>(unit));
+    family->DeleteFontFamily();
+    return made;
+}
+
+gdip::Object<gdip::PlusFont> SkinFont(const char* faceName, float emSize, int32_t style, Gdiplus::Unit unit) {
+    auto font = gdip::Make<gdip::PlusFont>();
+    if (!font->CreateFontByName(faceName, emSize, style, static_cast<int32_t>(unit))) CreateFallbackFont(font.Get(), emSize, style, unit);
+    return font;
+}
+
+gdip::Object<gdip::PlusFont> SkinFontOf(HDC dc, HFONT hfont) {
+    auto font = gdip::Make<gdip::PlusFont>();
+    const bool made = hfont ? font->CreateFontFromHFONT(dc, hfont) : font->CreateFontFromHFONT(dc);
+    if (!made) CreateFallbackFont(font.Get(), 12.0f, 0, Gdiplus::UnitWorld);
+    return font;
+}
+
 gdip::Object<gdip::PlusGraphics> GraphicsOn(HDC dc) {
     auto g = gdip::Make<gdip::PlusGraphics>();
     g->CreateFromHDC(dc);

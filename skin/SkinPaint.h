@@ -48,6 +48,18 @@ gdip::Object<gdip::PlusPen> BrushPen(gdip::PlusBrush* brush, float width = 1.0f)
 // A graphics drawing into the device context.
 gdip::Object<gdip::PlusGraphics> GraphicsOn(HDC dc);
 
+// The skin's fonts. A face the platform cannot make (the templates' GBK names read in another
+// code page name no font) falls back to the system's default GUI font's family at the same size
+// and style (its named face, else the face the platform realises for it), then to the platform's
+// sans-serif family; a font that has no handle after that is not drawn with.
+gdip::Object<gdip::PlusFont> SkinFont(const char* faceName, float emSize, int32_t style = 0,
+                                      Gdiplus::Unit unit = Gdiplus::UnitWorld);
+// The font of a GDI font (null: the one selected into dc), with the fallbacks of SkinFont at
+// 12 units when the platform cannot make it.
+gdip::Object<gdip::PlusFont> SkinFontOf(HDC dc, HFONT font);
+// Makes `font` the fallback of SkinFont; false when there is none.
+bool CreateFallbackFont(gdip::PlusFont* font, float emSize, int32_t style, Gdiplus::Unit unit);
+
 // PNG (or any GDI+ picture) bytes drawn into the rectangle, or at (x, y) in its natural size.
 void DrawPicture(gdip::PlusGraphics* g, const ByteSet* picture, float x, float y, float w, float h);
 void DrawPictureNatural(gdip::PlusGraphics* g, const ByteSet* picture, float x, float y);

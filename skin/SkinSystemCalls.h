@@ -62,6 +62,7 @@
     X(DeleteDC, "gdi32")                                                                      \
     X(SelectObject, "gdi32")                                                                  \
     X(GetStockObject, "gdi32")                                                                \
+    X(GetObjectA, "gdi32")                                                                    \
     X(CreatePatternBrush, "gdi32")                                                            \
     X(CreateCompatibleDC, "gdi32")                                                            \
     X(CreateCompatibleBitmap, "gdi32")                                                        \

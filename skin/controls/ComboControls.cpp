@@ -62,8 +62,8 @@ std::string WindowTextOf(HWND window) {
 // The selected text of a list-only combo: in 宋体 12 whatever font the combo has.
 void PaintComboText(gdip::PlusGraphics* g, HWND combo, float w, float h) {
     const std::string text = WindowTextOf(combo);
-    auto font = gdip::Make<gdip::PlusFont>();
-    font->CreateFontByName("宋体", 12.0f);
+    auto font = SkinFont("宋体", 12.0f);
+    if (!font->Handle()) return;
     const gdip::PlusRectF layout{2.0f, static_cast<float>((static_cast<int32_t>(h) - 12) / 2), w - 17, h - 4};
     g->DrawString(text.c_str(), font.Get(), SolidBrush(ToArgb(TextColourOf(combo), 255)).Get(), &layout);
 }

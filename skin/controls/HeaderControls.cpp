@@ -83,9 +83,9 @@ int32_t AlignOf(const HDITEMA& item) {
 
 void DrawItemText(HWND header, gdip::PlusGraphics* g, HDC dc, const HDITEMA& item, const RECT& r, int32_t imageWidth) {
     if (!item.pszText || !item.pszText[0]) return;
-    auto font = gdip::Make<gdip::PlusFont>();
-    if (const auto hfont = reinterpret_cast<HFONT>(sys::SendMessageA(header, WM_GETFONT, 0, 0))) font->CreateFontFromHFONT(dc, hfont);
-    else font->CreateFontByName("宋体", 12.0f);
+    const auto hfont = reinterpret_cast<HFONT>(sys::SendMessageA(header, WM_GETFONT, 0, 0));
+    auto font = hfont ? SkinFontOf(dc, hfont) : SkinFont("宋体", 12.0f);
+    if (!font->Handle()) return;
     auto format = AlignedFormat(AlignOf(item));
     format->SetStringFormatTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
     format->SetStringFormatFlags(Gdiplus::StringFormatFlagsNoWrap);

@@ -39,10 +39,9 @@ gdip::Object<gdip::PlusStringFormat> AlignedFormat(int32_t align) {
 
 void DrawButtonText(gdip::PlusGraphics* g, const ButtonRecord& record, COLORREF colour, gdip::PlusRectF layout, int32_t align,
                     bool pixelUnit) {
-    auto font = gdip::Make<gdip::PlusFont>();
-    const auto size = static_cast<float>(record.fontSize);
-    if (pixelUnit) font->CreateFontByName(record.fontName.CStr(), size, record.fontStyle, Gdiplus::UnitPixel);
-    else font->CreateFontByName(record.fontName.CStr(), size, record.fontStyle);
+    auto font = SkinFont(record.fontName.CStr(), static_cast<float>(record.fontSize), record.fontStyle,
+                         pixelUnit ? Gdiplus::UnitPixel : Gdiplus::UnitWorld);
+    if (!font->Handle()) return;
     auto format = AlignedFormat(align);
     g->DrawString(record.text.CStr(), font.Get(), SolidBrush(ToArgb(colour, 255)).Get(), &layout, format.Get());
 }

@@ -39,13 +39,17 @@ void ReadButtonFont(ButtonRecord& record, HWND button) {
     const auto font = reinterpret_cast<HFONT>(sys::SendMessageA(button, WM_GETFONT, 0, 0));
     HDC dc = sys::GetDC(button);
     auto plusFont = gdip::Make<gdip::PlusFont>();
-    if (font) plusFont->CreateFontFromHFONT(dc, font);
-    else plusFont->CreateFontFromHFONT(dc);
-    record.fontSize = static_cast<int32_t>(plusFont->GetFontSize());
-    record.fontStyle = plusFont->GetFontStyle();
-    auto family = gdip::Make<gdip::PlusFontFamily>();
-    if (plusFont->GetFamily(family.Get())) record.fontName = Text(family->GetFamilyName());
-    family->DeleteFontFamily();
+    // A font the platform cannot make from the button's (its face unknown in this code page) is
+    // read as the system's default GUI font; with neither, the defaults below stand.
+    const bool made = (font ? plusFont->CreateFontFromHFONT(dc, font) : plusFont->CreateFontFromHFONT(dc)) ||
+                      plusFont->CreateDefaultGuiFont();
+    if (made) {
+        record.fontSize = static_cast<int32_t>(plusFont->GetFontSize());
+        record.fontStyle = plusFont->GetFontStyle();
+        auto family = gdip::Make<gdip::PlusFontFamily>();
+        if (plusFont->GetFamily(family.Get())) record.fontName = Text(family->GetFamilyName());
+        family->DeleteFontFamily();
+    }
     sys::ReleaseDC(button, dc);
     if (record.fontName.Length() == 0) record.fontName = Text::Copy("宋体");
     if (record.fontSize == 0) record.fontSize = 12;

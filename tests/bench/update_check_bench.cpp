@@ -47,6 +47,8 @@ struct LocalServer {
     SOCKET listener = INVALID_SOCKET;
     int port = 0;
     std::string response;
+    HANDLE thread = nullptr;
+    volatile LONG stopping = 0;
 };
 
 DWORD WINAPI Serve(void* p) {
@@ -54,6 +56,10 @@ DWORD WINAPI Serve(void* p) {
     for (;;) {
         SOCKET s = accept(server.listener, nullptr, nullptr);
         if (s == INVALID_SOCKET) return 0;
+        if (server.stopping) {
+            closesocket(s);
+            return 0;
+        }
         std::string request;
         char buf[4096];
         while (request.find("\r\n\r\n") == std::string::npos) {
@@ -78,8 +84,25 @@ int StartServer(LocalServer& server, const std::string& body) {
     listen(server.listener, 16);
     int len = sizeof a;
     getsockname(server.listener, reinterpret_cast<sockaddr*>(&a), &len);
-    CreateThread(nullptr, 0, Serve, &server, 0, nullptr);
-    return ntohs(a.sin_port);
+    server.port = ntohs(a.sin_port);
+    server.thread = CreateThread(nullptr, 0, Serve, &server, 0, nullptr);
+    return server.port;
+}
+
+// Ends the server thread before the program ends (no thread of the program may be alive at its
+// exit): a last connection wakes its accept, and it sees that it is to stop.
+void StopServer(LocalServer& server) {
+    InterlockedExchange(&server.stopping, 1);
+    SOCKET wake = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<u_short>(server.port));
+    connect(wake, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    WaitForSingleObject(server.thread, INFINITE);
+    closesocket(wake);
+    CloseHandle(server.thread);
+    closesocket(server.listener);
 }
 
 struct Figures {
@@ -163,6 +186,6 @@ int main(int argc, char** argv) {
     });
     Report("outside WinINet: the check's own work, two pages", runs, own);
     std::printf("reads per page: %zu (chunk %u bytes)\n", trace.got.size(), trace.asked.empty() ? 0u : trace.asked[0]);
-    closesocket(server.listener);
+    StopServer(server);
     EndProgram(0);
 }

@@ -41,10 +41,10 @@ void WriteLine(const std::string& line) {
 }
 
 // Watches this process's message boxes like a user: reads each, reports it, presses its
-// default button.
-DWORD WINAPI WatchBoxes(void*) {
+// default button; until the stop event is set.
+DWORD WINAPI WatchBoxes(void* stopEvent) {
     std::set<HWND> handled;
-    for (;;) {
+    while (WaitForSingleObject(static_cast<HANDLE>(stopEvent), 15) == WAIT_TIMEOUT) {
         HWND box = testing_support::FindProcessDialog(GetCurrentProcessId());
         if (box && !handled.count(box)) {
             testing_support::WaitUntilBoxReady(box);
@@ -54,8 +54,54 @@ DWORD WINAPI WatchBoxes(void*) {
             testing_support::PressDefaultButton(box);
         }
         for (auto it = handled.begin(); it != handled.end();) it = IsWindow(*it) ? std::next(it) : handled.erase(it);
-        Sleep(15);
     }
+    return 0;
+}
+
+// The watcher thread, stopped and joined before the process ends. 32-bit Wine crashes the
+// process when ExitProcess ends a thread that is still starting, and a short call may end the
+// probe a moment after the watcher was created.
+struct BoxWatcher {
+    HANDLE stop = nullptr;
+    HANDLE thread = nullptr;
+
+    void Start() {
+        stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        thread = CreateThread(nullptr, 0, WatchBoxes, stop, 0, nullptr);
+    }
+
+    // Joins while answering messages sent to this thread's windows, which the watcher may be
+    // reading at that moment.
+    void Stop() {
+        if (!thread) return;
+        SetEvent(stop);
+        while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        CloseHandle(thread);
+        CloseHandle(stop);
+        thread = stop = nullptr;
+    }
+};
+BoxWatcher gWatcher;
+
+// Every end of the probe after the runtime started goes through the runtime's shutdown, which
+// tells each library message 6 (exit routines do not run after a fatal error): the probe takes
+// part as a library of its own, and stops the watcher there.
+intptr_t ProbeLibraryNotify(int32_t message, intptr_t, intptr_t) {
+    if (message == 6) gWatcher.Stop();
+    return 0;
+}
+const LibraryDescriptor kProbeLibrary = {
+    kLibrarySignature, "{cmdprobe}", 1, 0, "cmdprobe", 0, nullptr, nullptr, ProbeLibraryNotify,
+};
+
+void StartWatcherUntilShutdown() {
+    RuntimeApplication& app = Runtime();
+    app.libraries.push_back(&kProbeLibrary);
+    app.libraryValues.push_back(0);
+    gWatcher.Start();
 }
 
 [[noreturn]] void Usage(const std::string& message) {
@@ -207,7 +253,7 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) ParseArg(argv[i], args);
 
     InitRuntime();
-    CreateThread(nullptr, 0, WatchBoxes, nullptr, 0, nullptr);
+    StartWatcherUntilShutdown();
     ArgRecord result = CallLibraryCommand(command.libraryIndex, command.entry, static_cast<int32_t>(args.records.size()),
                                           args.records.empty() ? nullptr : args.records.data());
     char code[16];
