@@ -14,29 +14,24 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-env.sh"
 state=$WINEPREFIX.session
 
-find_free_display() {
-  local n
-  for n in $(seq 90 140); do
-    if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then echo ":$n"; return; fi
-  done
-  echo "wine-session.sh: no free X display" >&2; exit 1
-}
-
-# Starts Xvfb on a free display and waits until it answers. Another session may take the same
-# display at the same moment: then this Xvfb ends, and the next free display is tried.
+# Starts Xvfb on a display it chooses itself (-displayfd): a display number free in this /tmp may
+# still be another session's (sessions in other containers share the X servers' abstract
+# sockets), and only the server can tell. Waits until the display answers.
 start_xvfb() {
-  local attempt
-  for attempt in 1 2 3 4 5; do
-    export DISPLAY=$(find_free_display)
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
+  local fifo number
+  fifo=$(mktemp -u "${TMPDIR:-/tmp}/xvfb-display.XXXXXX")
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  # The server writes its display number and a newline once it listens; nothing if it fails.
+  read -r -t 30 number <"$fifo" || number=
+  rm -f "$fifo"
+  [ -n "$number" ] || fail "Xvfb did not start"
+  export DISPLAY=:$number
+  for _ in $(seq 300); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
   done
   fail "Xvfb did not start"
 }

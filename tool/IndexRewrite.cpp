@@ -31,15 +31,13 @@ size_t SkipBlanks(std::string_view text, size_t i) {
     return i;
 }
 
-// The entry around the bytes [from, to): the object from the nearest brace before them, when
-// that is an opening one, to the nearest brace after them, when that is a closing one. An
-// index entry holds only its hash and size (texts and numbers without braces), so nothing
-// between them and the entry's own braces can be a brace; anything else is no entry.
-std::optional<Span> EntryAround(std::string_view text, size_t from, size_t to, size_t& braceAfter) {
-    size_t open = from == 0 ? kNone : text.find_last_of("{}", from - 1);
-    braceAfter = text.find_first_of("{}", to);
-    if (open == kNone || text[open] != '{' || braceAfter == kNone || text[braceAfter] != '}') return std::nullopt;
-    return Span{open, braceAfter + 1};
+// The entry whose opening brace is at `open`: up to the next brace, when that is a closing one.
+// An index entry holds only its hash and size (texts and numbers without braces); anything
+// else is no entry.
+std::optional<Span> EntryAt(std::string_view text, size_t open) {
+    size_t close = text.find_first_of("{}", open + 1);
+    if (close == kNone || text[close] != '}') return std::nullopt;
+    return Span{open, close + 1};
 }
 
 // The value of the member "key" of the entry: a text's bytes between its quotes, or a number's
@@ -67,75 +65,83 @@ std::optional<Span> MemberValue(std::string_view text, Span entry, std::string_v
 constexpr std::string_view kHashKey = "\"hash\"";
 constexpr std::string_view kSizeKey = "\"size\"";
 
-// The whole-token occurrences of the hash, each an edit, and the size of each entry holding one.
-void FindByHash(std::string_view text, std::string_view storedHash, std::string_view newHash,
-                std::string_view newSizeText, std::vector<Edit>& edits, RewrittenIndex& result) {
-    const size_t m = storedHash.size();
-    if (m == 0 || m > text.size()) return;
-    const auto bytes = reinterpret_cast<const uint8_t*>(text.data());
-    GbkSearch search(storedHash.data(), m, true);
-    size_t walkKnown = 0;  // a position known to lie on the walk, at or before the last candidate
-    // Each occurrence's entry is looked for by scanning back and ahead to the nearest braces;
-    // occurrences before the brace found ahead of the previous one lie in the same entry. So no
-    // byte is scanned twice.
-    size_t braceAfter = kNone;      // the brace found ahead of the previous occurrence
-    bool bracesAhead = true;        // false once a scan ahead found none
-    std::optional<Span> lastEntry;  // the entry whose size was set last
-    size_t from = 0;
-    for (size_t p; (p = search.Next(text.data(), text.size(), from)) != GbkSearch::kNone;) {
-        // A double-byte character before the match is no letter, even when its trail byte
-        // reads as one; so the byte before counts only when it starts a character itself.
-        bool letterBefore = p > 0 && IsAsciiLetterOrDigit(bytes[p - 1]) && gbk::OnWalk(bytes, walkKnown, p - 1);
-        bool letterAfter = p + m < text.size() && IsAsciiLetterOrDigit(bytes[p + m]);
-        walkKnown = p;
-        if (letterBefore || letterAfter) {
-            from = p + (gbk::IsLeadByte(bytes[p]) ? 2 : 1);
-            continue;
-        }
-        edits.push_back({{p, p + m}, newHash});
-        ++result.hashesReplaced;
-        from = p + m;
-        if (bracesAhead && (braceAfter == kNone || p > braceAfter)) {
-            std::optional<Span> entry = EntryAround(text, p, p + m, braceAfter);
-            bracesAhead = braceAfter != kNone;
-            if (entry && !(lastEntry && lastEntry->begin == entry->begin)) {
-                lastEntry = entry;
-                if (std::optional<Span> size = MemberValue(text, *entry, kSizeKey)) {
-                    edits.push_back({*size, newSizeText});
-                    ++result.sizesSet;
-                }
-            }
-        }
-    }
-    if (result.hashesReplaced) result.match = IndexMatch::byHash;
-}
+// One of the track's entries with both members the rewrite sets.
+struct TrackEntry {
+    Span hash;  // the "hash" value's bytes
+    Span size;  // the "size" value's bytes
+};
 
-// The track's entries under its current and legacy keys: each key followed by a colon and an
-// object whose hash and size are set.
-void FindByName(std::string_view text, std::string_view trackFileName, std::string_view newHash,
-                std::string_view newSizeText, std::vector<Edit>& edits, RewrittenIndex& result) {
+// The track's entries under its current and legacy keys, in the order of the keys' forms: each
+// key followed by a colon and an object holding a hash and a size.
+std::vector<TrackEntry> FindTrackEntries(std::string_view text, std::string_view trackFileName) {
     const std::string track(trackFileName);
-    // A key begins with a quote, which is never the trail byte of a GBK character.
+    // A key begins with a quote, which is never the trail byte of a GBK character; no form is
+    // the tail of another, since each begins with its quote.
     const std::string keys[] = {"\"minecraft/sounds/records/" + track + "\"", "\"sounds/records/" + track + "\"",
                                 "\"records/" + track + "\""};
+    std::vector<TrackEntry> entries;
     for (const std::string& key : keys) {
         for (size_t k = text.find(key); k != kNone; k = text.find(key, k + key.size())) {
             size_t colon = SkipBlanks(text, k + key.size());
             if (colon >= text.size() || text[colon] != ':') continue;
             size_t open = SkipBlanks(text, colon + 1);
             if (open >= text.size() || text[open] != '{') continue;
-            size_t braceAfter = kNone;
-            std::optional<Span> entry = EntryAround(text, open + 1, open + 1, braceAfter);
+            std::optional<Span> entry = EntryAt(text, open);
             if (!entry) continue;
             std::optional<Span> hash = MemberValue(text, *entry, kHashKey);
-            if (!hash) continue;
-            edits.push_back({*hash, newHash});
-            ++result.hashesReplaced;
-            if (std::optional<Span> size = MemberValue(text, *entry, kSizeKey)) {
-                edits.push_back({*size, newSizeText});
-                ++result.sizesSet;
-            }
+            std::optional<Span> size = MemberValue(text, *entry, kSizeKey);
+            if (hash && size) entries.push_back({*hash, *size});
         }
+    }
+    return entries;
+}
+
+// The whole-token occurrences of the hash inside one entry's hash value, each an edit. The
+// value's first byte follows a quote or a colon, so the walk starts there.
+int ReplaceHashTokens(std::string_view text, Span value, const GbkSearch& search, size_t m,
+                      std::string_view newHash, std::vector<Edit>& edits) {
+    const auto bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int replaced = 0;
+    size_t walkKnown = value.begin;  // a position known to lie on the walk, at or before the candidate
+    for (size_t from = value.begin, p; (p = search.Next(text.data(), value.end, from)) != GbkSearch::kNone;) {
+        // A double-byte character before the match is no letter, even when its trail byte
+        // reads as one; so the byte before counts only when it starts a character itself.
+        bool letterBefore = p > value.begin && IsAsciiLetterOrDigit(bytes[p - 1]) && gbk::OnWalk(bytes, walkKnown, p - 1);
+        bool letterAfter = p + m < value.end && IsAsciiLetterOrDigit(bytes[p + m]);
+        walkKnown = p;
+        if (letterBefore || letterAfter) {
+            from = p + (gbk::IsLeadByte(bytes[p]) ? 2 : 1);
+            continue;
+        }
+        edits.push_back({{p, p + m}, newHash});
+        ++replaced;
+        from = p + m;
+    }
+    return replaced;
+}
+
+void FindByHash(std::string_view text, const std::vector<TrackEntry>& entries, std::string_view storedHash,
+                std::string_view newHash, std::string_view newSizeText, std::vector<Edit>& edits,
+                RewrittenIndex& result) {
+    if (!IsSha1Hex(storedHash)) return;
+    GbkSearch search(storedHash.data(), storedHash.size(), true);
+    for (const TrackEntry& e : entries) {
+        int replaced = ReplaceHashTokens(text, e.hash, search, storedHash.size(), newHash, edits);
+        if (replaced == 0) continue;
+        result.hashesReplaced += replaced;
+        edits.push_back({e.size, newSizeText});
+        ++result.sizesSet;
+    }
+    if (result.hashesReplaced) result.match = IndexMatch::byHash;
+}
+
+void FindByName(const std::vector<TrackEntry>& entries, std::string_view newHash, std::string_view newSizeText,
+                std::vector<Edit>& edits, RewrittenIndex& result) {
+    for (const TrackEntry& e : entries) {
+        edits.push_back({e.hash, newHash});
+        edits.push_back({e.size, newSizeText});
+        ++result.hashesReplaced;
+        ++result.sizesSet;
     }
     if (result.hashesReplaced) result.match = IndexMatch::byName;
 }
@@ -157,12 +163,19 @@ std::string Apply(std::string_view text, std::vector<Edit>& edits) {
 
 }  // namespace
 
+bool IsSha1Hex(std::string_view text) {
+    return text.size() == 40 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+           });
+}
+
 RewrittenIndex RewriteIndex(std::string_view index, std::string_view storedHash, std::string_view trackFileName,
                             std::string_view newHash, std::string_view newSizeText) {
     RewrittenIndex result;
     std::vector<Edit> edits;
-    FindByHash(index, storedHash, newHash, newSizeText, edits, result);
-    if (result.match == IndexMatch::notFound) FindByName(index, trackFileName, newHash, newSizeText, edits, result);
+    const std::vector<TrackEntry> entries = FindTrackEntries(index, trackFileName);
+    FindByHash(index, entries, storedHash, newHash, newSizeText, edits, result);
+    if (result.match == IndexMatch::notFound) FindByName(entries, newHash, newSizeText, edits, result);
     result.text = Apply(index, edits);
     return result;
 }

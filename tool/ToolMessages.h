@@ -20,7 +20,9 @@
     X(AudioNotWritten, "无法写出.ogg文件！请使用管理员模式启动后重试", 0x10, "错误")                           \
     X(AudioWritten, "写入ogg文件完成！", 0, "成功写入")                                                       \
     X(StereoQuestion, "所选音乐是立体声，放入唱片机后不会随距离衰减。是否转换为单声道？", 0x24, "单声道")          \
-    X(AudioUnreadable, "", 0x30, "提示")
+    X(AudioUnreadable, "", 0x30, "提示")                                                                  \
+    X(AudioFingerprintMissing, "未能算出所选音频文件的哈希值，未进行替换。请重新读入音频文件。", 0x30, "提示")        \
+    X(AudioChanged, "所选的音频文件已被删除或修改，显示的哈希值已过期，未进行替换。请重新读入音频文件。", 0x30, "提示")
 
 enum class ToolMessage : int32_t {
 #define TOOL_MESSAGE_ENUM(name, text, style, title) name,

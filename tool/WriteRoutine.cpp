@@ -2,18 +2,24 @@
 // into the object store under its hash; the index's copy at the root of drive D gets the new
 // hash and size in the track's entry. The chosen index file itself is only read.
 //
-// Everything that can refuse the write (no index text, no audio file, the track not in the
-// index) is settled before the first file is touched; a refusal shows why and the program goes
-// on. A failure while writing ends the program, leaving what the earlier steps wrote.
+// Everything that can refuse the write is settled before the first file is touched: no index
+// text, no audio file or no fingerprint, the track not in the index, and an audio file that is
+// no longer what its shown fingerprint says (deleted, or written again since it was chosen). The
+// object is made from the bytes read for that last check, so the hash and size the index names
+// are always those of the object installed. A refusal shows why and the program goes on.
+//
+// Every output is written whole (a temporary file in the same folder, renamed over the target):
+// the object first, then the index that names it. A failure while writing ends the program; what
+// is there then is either the complete file or none, and an index never names a missing object.
 #include <optional>
 #include <string>
 
 #include "commands/Calls.h"
 #include "commands/FileCommands.h"
-#include "commands/InteractionCommands.h"
 #include "commands/TextCommands.h"
 #include "commands/TextOperations.h"
 #include "runtime/RuntimeEntryTable.h"
+#include "tool/AudioFingerprint.h"
 #include "tool/IndexFile.h"
 #include "tool/IndexRewrite.h"
 #include "tool/ProgramRoutines.h"
@@ -21,12 +27,11 @@
 #include "tool/ToolMessages.h"
 #include "tool/ToolVariables.h"
 #include "tool/UnitAccess.h"
+#include "tool/audio/AtomicOutputFile.h"
 
 namespace {
 
 RT_CONSTANT const char kObjectsTail[] = "\\assets\\objects\\";
-RT_CONSTANT const char kProbeTail[] = "\\test.mcmc";
-RT_CONSTANT const ConstByteSet<4> kProbeBytes = {1, 4, {'t', 'e', 's', 't'}};
 RT_CONSTANT const char kOutputFolder[] = "D:\\";
 constexpr int32_t kLastTrack = 11;
 
@@ -35,18 +40,34 @@ constexpr int32_t kLastTrack = 11;
     __builtin_unreachable();
 }
 
-// The object folder takes a probe file; when it cannot, it is created (its last level only).
-// When neither works the program ends.
-void ProbeObjectFolder(const Text& objectFolder) {
-    Text probe = ConcatTexts(objectFolder, kProbeTail);
-    if (cmd::AsBool(cmd::Call(WriteBytesToFile, probe, kProbeBytes.Get()))) {
-        cmd::Call(RemoveFile, probe);
-        return;
-    }
+// The audio file's bytes as they are now, when they are still those the shown fingerprint
+// describes (the same SHA-1 and size); nothing otherwise.
+std::optional<Bytes> ReadUnchangedAudio(const ToolVariables& tool) {
+    Bytes content = cmd::TakeBytes(cmd::Call(ReadWholeFile, tool.oggPath));
+    if (cmd::AsInt(cmd::Call(FileSize, tool.oggPath)) < 0) return std::nullopt;  // gone
+    if (std::to_string(content.Length()) != tool.oggSizeText.View()) return std::nullopt;
+    Text hash = cmd::TakeText(cmd::Call(ToLowerCase, ComputeSha1Hex(content.Get())));
+    if (hash.View() != tool.oggHash.View()) return std::nullopt;
+    return content;
+}
+
+// The object folder for the hash: there already, or made now (its last level only). When it can
+// be neither the program ends.
+void EnsureObjectFolder(const Text& objectFolder) {
+    if (cmd::AsBool(cmd::Call(FileExists, objectFolder))) return;
     if (cmd::AsBool(cmd::Call(MakeDirectory, objectFolder))) return;
     ShowToolMessage(ToolMessage::FolderNotCreated);
     ShowToolMessage(ToolMessage::FolderNotCreatedDebug, ConcatTexts(kFolderNotCreatedPrefix, objectFolder).Get());
     EndProgram();
+}
+
+// The object under its hash. One that is there with the same content already is kept: the store
+// is content-addressed, so equal bytes are the same object.
+bool InstallObject(const std::string& objectPath, const Bytes& audio) {
+    Bytes present = cmd::TakeBytes(cmd::Call(ReadWholeFile, objectPath.c_str()));
+    if (present.Length() == audio.Length() && present.View() == audio.View()) return true;
+    present.Reset();
+    return WriteWholeFile(objectPath, audio.View());
 }
 
 }  // namespace
@@ -57,53 +78,52 @@ void WriteRoutine() {
     tool.objectFolder =
         ConcatTexts(runDirectory, kObjectsTail, cmd::TakeText(cmd::Call(MidText, tool.oggHash, 1, 2)));
 
-    // The index afresh: edits in JsonTextBox are discarded. JsonTextBox is given the index and
-    // then the rewritten text, and holds exactly those bytes; the routine keeps its own copy of
-    // what it gave, since reading a text of megabytes back would only copy it once more.
+    // The index afresh: edits in JsonTextBox are discarded. JsonTextBox ends up holding exactly
+    // the text written, or the index as read when the write is refused.
     Text index = ReadIndexText(tool.indexPath.Get());
-    WriteTextProperty(kJsonTextBox, kEditContent, index);
-    if (index.Length() == 0) {
-        ShowToolMessage(ToolMessage::IndexUnreadable);
-        return;
-    }
-    if (tool.oggPath.Length() == 0) {
-        ShowToolMessage(ToolMessage::NoAudioChosen);
-        return;
-    }
+    auto refuse = [&](ToolMessage why) {
+        WriteTextProperty(kJsonTextBox, kEditContent, index);
+        ShowToolMessage(why);
+    };
+    if (index.Length() == 0) return refuse(ToolMessage::IndexUnreadable);
+    if (tool.oggPath.Length() == 0) return refuse(ToolMessage::NoAudioChosen);
+    if (!IsSha1Hex(tool.oggHash.View())) return refuse(ToolMessage::AudioFingerprintMissing);
+
     ReplacementState state = ReadReplacementState(StateFilePath().Get());
     int32_t selection = ReadIntProperty(kDiscList, kListSelection);
     const SearchPair* pair = state.Pick(selection);
-    std::optional<std::string> rewritten;  // none: no track selected, the output is the plain copy
+    std::string output;  // with no track selected, the index as it is
     if (pair) {
         RewrittenIndex r = RewriteIndex(index.View(), pair->hash.View(), PickDiscRecord(selection)->fileName,
                                         tool.oggHash.View(), tool.oggSizeText.View());
-        if (r.match == IndexMatch::notFound) {
-            ShowToolMessage(ToolMessage::HashNotFound);
-            return;
-        }
-        rewritten = std::move(r.text);
-        WriteTextProperty(kJsonTextBox, kEditContent, rewritten->c_str());
+        if (r.match == IndexMatch::notFound) return refuse(ToolMessage::HashNotFound);
+        output = std::move(r.text);
+    } else {
+        output = index.View();
     }
+
+    std::optional<Bytes> audio = ReadUnchangedAudio(tool);
+    if (!audio) return refuse(ToolMessage::AudioChanged);
     index.Reset();
 
-    ProbeObjectFolder(tool.objectFolder);
-    Text outputPath = ConcatTexts(kOutputFolder, tool.indexFileName);
-    cmd::Call(CopyOneFile, tool.indexPath, outputPath);  // with no track selected, the copy is the output
-    if (rewritten) {
-        Bytes content = Bytes::Copy(*rewritten);
-        rewritten.reset();
-        if (!cmd::AsBool(cmd::Call(WriteBytesToFile, outputPath, content))) {
-            ShowToolMessage(selection == kLastTrack ? ToolMessage::IndexNotWrittenLastTrack : ToolMessage::IndexNotWritten);
-            EndProgram();
-        }
-    }
-    ShowToolMessage(ToolMessage::IndexWritten,
-                    ConcatTexts(kIndexWrittenPrefix, tool.indexFileName, kIndexWrittenSuffix).Get());
-
-    Text objectPath = ConcatTexts(tool.objectFolder, "\\", tool.oggHash);
-    if (!cmd::AsBool(cmd::Call(CopyOneFile, tool.oggPath, objectPath))) {
+    EnsureObjectFolder(tool.objectFolder);
+    const std::string objectPath = std::string(tool.objectFolder.View()) + "\\" + std::string(tool.oggHash.View());
+    const bool objectInstalled = InstallObject(objectPath, *audio);
+    audio.reset();
+    if (!objectInstalled) {
         ShowToolMessage(ToolMessage::AudioNotWritten);
         EndProgram();
     }
+
+    const std::string outputPath = std::string(kOutputFolder) + std::string(tool.indexFileName.View());
+    if (!WriteWholeFile(outputPath, output)) {
+        ShowToolMessage(selection == kLastTrack ? ToolMessage::IndexNotWrittenLastTrack : ToolMessage::IndexNotWritten);
+        EndProgram();
+    }
+    WriteTextProperty(kJsonTextBox, kEditContent, output.c_str());
+    output = std::string();
+
+    ShowToolMessage(ToolMessage::IndexWritten,
+                    ConcatTexts(kIndexWrittenPrefix, tool.indexFileName, kIndexWrittenSuffix).Get());
     ShowToolMessage(ToolMessage::AudioWritten);
 }

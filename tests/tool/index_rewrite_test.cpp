@@ -73,7 +73,27 @@ const std::string kGbkTrail = "{\"objects\":{\"\x81" "d1eb3d2e39bf1f6289cfcbca44
 // A UTF-8 name (an odd run of bytes of 0x80 and above before a quote) kept byte for byte.
 const std::string kUtf8Name =
     "{\"objects\":{\"minecraft/lang/\xE4\xBD\xA0\":{\"hash\":\"bdf48ef6b5d0d23bbb02e17d04865216179f510a\",\"size\":9},"
-    "\"minecraft/sounds/records/cat.ogg\":{\"hash\":\"<H>\",\"size\":<S>},\"\xE4\xBD\xA0\":{\"hash\":\"<H>\",\"size\":<S>}}}";
+    "\"minecraft/sounds/records/cat.ogg\":{\"hash\":\"<H>\",\"size\":<S>},"
+    "\"\xE4\xBD\xA0\":{\"hash\":\"d1eb3d2e39bf1f6289cfcbca44e1c9bb508b20f0\",\"size\":1286636}}}";
+// Another disc's entry holding the cat's hash (a player put the cat's music on far): only the
+// selected track's entry changes.
+const std::string kFarHoldsCat =
+    R"({"objects":{"minecraft/sounds/records/cat.ogg":{"hash":"<H>","size":<S>},)"
+    R"("minecraft/sounds/records/far.ogg":{"hash":"d1eb3d2e39bf1f6289cfcbca44e1c9bb508b20f0","size":1286636}}})";
+// The swap the other way: cat holds far's music, and far is replaced.
+const std::string kCatHoldsFar =
+    R"({"objects":{"minecraft/sounds/records/cat.ogg":{"hash":"f46c38e7d6d7b19d5d68aa18b557215738deb36a","size":1285938},)"
+    R"("minecraft/sounds/records/far.ogg":{"hash":"<H>","size":<S>}}})";
+// A legacy index whose two cat keys and one far key hold the cat's hash.
+const std::string kLegacyFarHoldsCat =
+    R"({"virtual": true, "objects": {"records/cat.ogg": {"hash": "<H>", "size": <S>}, "records/far.ogg": )"
+    R"({"hash": "d1eb3d2e39bf1f6289cfcbca44e1c9bb508b20f0", "size": 1286636}, "sounds/records/cat.ogg": )"
+    R"({"hash": "<H>", "size": <S>}, "sounds/records/far.ogg": {"hash": "f46c38e7d6d7b19d5d68aa18b557215738deb36a", "size": 1285938}}})";
+// Entries without a size: the hash alone is never written.
+const std::string kNoSize = R"({"objects":{"minecraft/sounds/records/cat.ogg":{"hash":"<H>"}}})";
+const std::string kLegacyOneWithoutSize =
+    R"({"virtual": true, "objects": {"records/cat.ogg": {"hash": "d1eb3d2e39bf1f6289cfcbca44e1c9bb508b20f0"}, )"
+    R"("sounds/records/cat.ogg": {"hash": "<H>", "size": <S>}}})";
 const std::string kNoDisc =
     R"({"objects":{"minecraft/sounds/records/far.ogg":{"hash":"f46c38e7d6d7b19d5d68aa18b557215738deb36a","size":1285938}}})";
 
@@ -103,7 +123,16 @@ TEST(IndexRewrite, SetsTheTracksHashAndSizeInEveryShapeOfIndex) {
         {"size before hash", kSizeFirst, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::byHash, 1, 1},
         {"double-byte character before the hash", kGbkBefore, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::byHash, 1, 1},
         {"hash from a trail byte on", kGbkTrail, "", "", kCatHash, "cat.ogg", IndexMatch::notFound, 0, 0},
-        {"UTF-8 names", kUtf8Name, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::byHash, 2, 2},
+        {"UTF-8 names", kUtf8Name, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::byHash, 1, 1},
+        {"another disc holds the hash", kFarHoldsCat, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::byHash, 1, 1},
+        {"swapped: far replaced", kCatHoldsFar, "f46c38e7d6d7b19d5d68aa18b557215738deb36a", "1285938",
+         "f46c38e7d6d7b19d5d68aa18b557215738deb36a", "far.ogg", IndexMatch::byHash, 1, 1},
+        {"legacy, far holds the cat's hash", kLegacyFarHoldsCat, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::byHash, 2, 2},
+        {"state hash not 40 digits: by name", kLongerTokens, kCatHash, "1286636", "1", "cat.ogg", IndexMatch::byName, 1, 1},
+        {"state hash of 40 other characters: by name", kMinified, kCatHash, "1286636", std::string(40, 'x'), "cat.ogg",
+         IndexMatch::byName, 1, 1},
+        {"no size to set", kNoSize, kCatHash, "", kCatHash, "cat.ogg", IndexMatch::notFound, 0, 0},
+        {"legacy, one entry without a size", kLegacyOneWithoutSize, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::byHash, 1, 1},
         {"empty state hash: by name", kMinified, kCatHash, "1286636", "", "cat.ogg", IndexMatch::byName, 1, 1},
         {"no such disc", kNoDisc, "", "", kCatHash, "cat.ogg", IndexMatch::notFound, 0, 0},
         {"the disc's name, not another's", kMinified, kNewerHash, "1", kCatHash, "far.ogg", IndexMatch::notFound, 0, 0},

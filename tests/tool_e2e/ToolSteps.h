@@ -38,6 +38,7 @@ inline const Expected kIndexNotWritten{"写入json文件失败，请使用管理
 inline const Expected kIndexNotWrittenWard{"写入json文件失败，请使用管理员模式启动后重试!。", 0x10, "错误"};
 inline const Expected kAudioNotWritten{"无法写出.ogg文件！请使用管理员模式启动后重试", 0x10, "错误"};
 inline const Expected kAudioWritten{"写入ogg文件完成！", 0, "成功写入"};
+inline const Expected kAudioChanged{"所选的音频文件已被删除或修改，显示的哈希值已过期，未进行替换。请重新读入音频文件。", 0x30, "提示"};
 inline Expected IndexWritten(const std::string& indexName) {
     return {"Json已成功写出！位置在  D:\\" + indexName + "  ！请覆盖到原json目录处覆盖！", 0, "成功！"};
 }
@@ -107,7 +108,8 @@ protected:
         ASSERT_TRUE(run.Click(kChooseOggButtonPlace));
         ASSERT_TRUE(run.ChooseFile(path));
         EXPECT_EQ(run.LastFilterShown(), kAudioFilterShown);
-        WaitFor([&] { return run.Text(kOggInfoBoxPlace) != kOggInfoCaption; });  // the routine has run
+        // The routine has run (an earlier choice may have left other texts there).
+        WaitFor([&] { return run.Text(kOggInfoBoxPlace) == InfoText(bytes); });
         EXPECT_EQ(run.Text(kOggPathBoxPlace), path);
         EXPECT_EQ(run.Text(kOggInfoBoxPlace), InfoText(bytes));
     }

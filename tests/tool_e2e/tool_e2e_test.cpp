@@ -158,9 +158,6 @@ TEST_F(ToolEndToEnd, AFailedWriteStepEndsTheProgramAfterItsMessages) {
              return std::vector<Expected>{kFolderNotCreated, FolderNotCreatedDebug(g.ObjectFolder(hash))};
          },
          false},
-        {"audio_gone", 3, [](GameFolder&, DDrive&, const std::string& audioPath) { DeleteFileA(audioPath.c_str()); },
-         [](const GameFolder&, const std::string&) { return std::vector<Expected>{IndexWritten("1.12.json"), kAudioNotWritten}; },
-         true},
     };
     for (const WriteFailure& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +188,117 @@ TEST_F(ToolEndToEnd, AFailedWriteStepEndsTheProgramAfterItsMessages) {
 }
 
 // ---- refusals: nothing written, the program goes on ----
+
+// The audio file is checked again at the write: one deleted or written anew since it was chosen
+// is refused before anything is written (its shown fingerprint is stale); chosen again, it is
+// installed as it is now.
+TEST_F(ToolEndToEnd, AnAudioFileChangedSinceItWasChosenIsRefused) {
+    const struct {
+        const char* name;
+        bool remove;      // else: written anew in place
+        int replacement;  // the plain Ogg file it becomes; -1: its own bytes, four of them edited
+    } cases[] = {{"audio_gone", true, 0}, {"audio_rewritten", false, 15}, {"audio_rewritten_same_size", false, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d_ = std::make_unique<DDrive>();
+        GameFolder game(c.name);
+        const IndexModel model = MakeIndex(60, DiscKeys::current, DiscHashes::stock);
+        const std::string indexPath = game.PutIndex("1.12.json", Render(model, IndexShape::minified));
+        const std::string audio = PlainOgg(10);
+        const std::string audioPath = game.PutOutside("a.ogg", audio);
+        auto run = StartWithIndex(game, indexPath);
+        ChooseAudio(*run, audioPath, audio);
+        ASSERT_TRUE(run->SelectDisc(3));
+        std::string now;
+        if (c.remove) {
+            ASSERT_TRUE(DeleteFileA(audioPath.c_str()));
+        } else {
+            // Same size, other bytes: a check of the size alone would pass it.
+            now = c.replacement > 0 ? PlainOgg(c.replacement) : std::string(audio).replace(audio.size() / 2, 4, "edit");
+            ASSERT_TRUE(WriteFileBytes(audioPath, now));
+        }
+        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+        ExpectBox(*run, kAudioChanged);
+        EXPECT_TRUE(run->Running());
+        EXPECT_EQ(EntryCount("D:"), 0);
+        EXPECT_EQ(EntryCount(game.Root() + "\\assets\\objects"), 0);
+        if (c.remove || c.replacement < 0) {  // the edited bytes are no readable Ogg file to choose again
+            EndWithEscape(*run);
+            continue;
+        }
+        // Chosen again, it goes through with its own hash.
+        ChooseAudio(*run, audioPath, now);
+        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+        ExpectBox(*run, IndexWritten("1.12.json"));
+        ExpectBox(*run, kAudioWritten);
+        const std::string hash = Sha1Hex(now);
+        EXPECT_EQ(ReadFileBytes(game.Object(hash)), now);
+        EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), Render(WithTrack(model, "cat.ogg", hash, std::to_string(now.size())), IndexShape::minified));
+        EndWithEscape(*run);
+    }
+}
+
+// Outputs are written whole through a temporary file in their own folder: none is left behind.
+// An object already there with the same bytes is kept as it is; one with other bytes under that
+// name (damaged) is replaced. An index on D: that cannot be replaced stays as it was.
+TEST_F(ToolEndToEnd, OutputsAreWrittenWholeAndAnEqualObjectIsKept) {
+    GameFolder game("outputs_whole");
+    const IndexModel model = MakeIndex(60, DiscKeys::current, DiscHashes::stock);
+    const std::string indexPath = game.PutIndex("1.12.json", Render(model, IndexShape::minified));
+    const std::string audio = PlainOgg(16);
+    const std::string audioPath = game.PutOutside("a.ogg", audio);
+    const std::string hash = Sha1Hex(audio);
+    const std::string expected = Render(WithTrack(model, "cat.ogg", hash, std::to_string(audio.size())), IndexShape::minified);
+    // The object is there already, written long ago.
+    ASSERT_TRUE(CreateDirectoryA(game.ObjectFolder(hash).c_str(), nullptr));
+    ASSERT_TRUE(WriteFileBytes(game.Object(hash), audio));
+    auto setOld = [&] {
+        HANDLE f = CreateFileA(game.Object(hash).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        FILETIME old{0x2A69C000, 0x01D5C6D0};  // in 2020
+        SetFileTime(f, nullptr, nullptr, &old);
+        CloseHandle(f);
+    };
+    auto writtenAt = [&] {
+        WIN32_FILE_ATTRIBUTE_DATA a{};
+        GetFileAttributesExA(game.Object(hash).c_str(), GetFileExInfoStandard, &a);
+        return (static_cast<uint64_t>(a.ftLastWriteTime.dwHighDateTime) << 32) | a.ftLastWriteTime.dwLowDateTime;
+    };
+    setOld();
+    const uint64_t before = writtenAt();
+
+    auto run = StartWithIndex(game, indexPath);
+    ChooseAudio(*run, audioPath, audio);
+    ASSERT_TRUE(run->SelectDisc(3));
+    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+    ExpectBox(*run, IndexWritten("1.12.json"));
+    ExpectBox(*run, kAudioWritten);
+    EXPECT_EQ(writtenAt(), before) << "an equal object is not written again";
+    EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), expected);
+    EXPECT_EQ(EntryCount("D:"), 1);
+    EXPECT_EQ(EntryCount(game.ObjectFolder(hash)), 1);
+
+    // A damaged object of that name is replaced by the right bytes.
+    ASSERT_TRUE(WriteFileBytes(game.Object(hash), audio.substr(0, audio.size() / 2)));
+    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+    ExpectBox(*run, IndexWritten("1.12.json"));
+    ExpectBox(*run, kAudioWritten);
+    EXPECT_EQ(ReadFileBytes(game.Object(hash)), audio);
+    EXPECT_EQ(EntryCount(game.ObjectFolder(hash)), 1);
+
+    // The index on D: held open by another program, sharing neither writing nor deleting: it is
+    // not replaced, stays whole, and no temporary file is left beside it.
+    const std::string previous = "{\"previous\": true}";
+    ASSERT_TRUE(WriteFileBytes("D:\\1.12.json", previous));
+    HANDLE held = CreateFileA("D:\\1.12.json", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+    ExpectBox(*run, kIndexNotWritten);
+    EXPECT_EQ(run->WaitExit(), 0u);
+    CloseHandle(held);
+    EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), previous);
+    EXPECT_EQ(EntryCount("D:"), 1);
+}
+
 
 TEST_F(ToolEndToEnd, AWriteBeforeAnyAudioFileIsRefused) {
     GameFolder game("no_audio");

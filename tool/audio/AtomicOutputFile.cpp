@@ -34,3 +34,26 @@ void AtomicOutputFile::Discard() {
     if (!temp_.empty()) DeleteFileA(temp_.c_str());
     temp_.clear();
 }
+
+namespace {
+
+// The last backslash of a path in the ANSI code page: a double-byte character's trail byte may be
+// 0x5C too.
+size_t LastBackslash(const std::string& path) {
+    size_t last = std::string::npos;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(path[i]))) ++i;
+        else if (path[i] == '\\') last = i;
+    }
+    return last;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const std::string& target, std::string_view bytes) {
+    const size_t slash = LastBackslash(target);
+    // "D:\x" keeps its backslash: "D:" alone names the drive's current folder, not its root.
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 2 && target[1] == ':' ? 3 : slash);
+    AtomicOutputFile file;
+    return file.Create(folder, target) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "commands/FileHandle.h"
 
@@ -29,3 +30,8 @@ private:
     std::optional<FileHandle> file_;
     std::string temp_, target_;
 };
+
+// The bytes as the whole content of `target`, through an AtomicOutputFile in the target's own
+// folder: afterwards the target holds exactly these bytes, or (false) is as it was before and no
+// temporary file is left.
+bool WriteWholeFile(const std::string& target, std::string_view bytes);
