@@ -50,11 +50,11 @@ for t in "${targets[@]}"; do
   mv "$out/logs/fuzz-0.log" "$log"
   echo "-- $t: $(grep -m1 'INITED' "$log" | sed 's/^#[0-9]*[[:space:]]*//') (the seeds)"
   echo "-- $t: $(grep -E '^#[0-9]+' "$log" | tail -1 | sed 's/^#[0-9]*[[:space:]]*//') (at the end)"
-  grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" | sed "s/^/-- $t: /"
+  { grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" || true; } | sed "s/^/-- $t: /"
   findings=$(find "$out/findings/$t" -type f -newer "$out/fuzz_$t" | sort)
   if [ -n "$findings" ] || [ $status -ne 0 ]; then
     echo "-- $t: FOUND (exit $status):"
-    grep -E '^(==[0-9]+==ERROR|SUMMARY|.*expected |.*runtime error)' "$log" | head -5 | sed 's/^/   /'
+    { grep -E '^(==[0-9]+==ERROR|SUMMARY|.*expected |.*runtime error|ParseDictionaryFile)' "$log" || true; } | head -5 | sed 's/^/   /'
     for f in $findings; do echo "   $f"; done
   else
     echo "-- $t: nothing found"
