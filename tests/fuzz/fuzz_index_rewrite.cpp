@@ -35,10 +35,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
-bool HoldsIgnoringCase(std::string_view text, std::string_view what) {
-    for (size_t i = 0; i + what.size() <= text.size(); ++i)
-        if (SameIgnoringCase(text.substr(i, what.size()), what)) return true;
-    return false;
+bool HoldsIgnoringCase(std::string_view text, std::string_view lowerCase) {
+    std::string folded(text);
+    for (char& c : folded) c = Fold(c);
+    return folded.find(lowerCase) != std::string::npos;
 }
 
 bool IsFortyHex(std::string_view s) {

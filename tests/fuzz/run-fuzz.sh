@@ -22,23 +22,40 @@ if ! command -v $cxx >/dev/null || [ ! -f "$($cxx -print-resource-dir)/lib/linux
   apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y clang-14 libclang-rt-14-dev
 fi
 
-flags=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-       -Wall -Wextra -Wno-unused-parameter -I "$here")
-sources_index_rewrite=("$fuzz/fuzz_index_rewrite.cpp" "$here/tool/IndexRewrite.cpp" "$here/commands/GbkSearch.cpp")
+# The product's code is instrumented for libFuzzer's coverage; the fuzz targets' own checks only
+# for the sanitizers, so that their comparisons neither slow the run nor steer it.
+common=(-std=c++20 -g -O1 -fno-omit-frame-pointer -fno-sanitize-recover=all -Wall -Wextra -Wno-unused-parameter
+        -I "$here")
+product_flags=("${common[@]}" -fsanitize=fuzzer-no-link,address,undefined)
+harness_flags=("${common[@]}" -fsanitize=address,undefined)
+product_index_rewrite=("$here/tool/IndexRewrite.cpp" "$here/commands/GbkSearch.cpp")
+harness_index_rewrite=("$fuzz/fuzz_index_rewrite.cpp")
 # The WAV reader's file calls go to an in-memory file (shim/windows.h, found before any other).
-sources_wav_reader=(-I "$fuzz/shim" "$fuzz/fuzz_wav_reader.cpp" "$fuzz/shim/memory_file.cpp"
-                    "$here/tool/audio/WavReader.cpp" "$here/tool/audio/AudioInputFile.cpp")
+product_wav_reader=("$here/tool/audio/WavReader.cpp" "$here/tool/audio/AudioInputFile.cpp")
+harness_wav_reader=("$fuzz/fuzz_wav_reader.cpp" "$fuzz/shim/memory_file.cpp")
+include_wav_reader=(-I "$fuzz/shim")
+include_index_rewrite=()
 
 mkdir -p "$out"
 python3 "$fuzz/make_seed_corpus.py" "$out/seeds"
 for t in "${targets[@]}"; do
   case $t in
-    index_rewrite) sources=("${sources_index_rewrite[@]}") ;;
-    wav_reader) sources=("${sources_wav_reader[@]}") ;;
+    index_rewrite | wav_reader) ;;
     *) echo "unknown target: $t (index_rewrite, wav_reader)" >&2; exit 2 ;;
   esac
   echo "== $t: building"
-  $cxx "${flags[@]}" "${sources[@]}" -o "$out/fuzz_$t"
+  declare -n product=product_$t harness=harness_$t include=include_$t
+  objects=()
+  mkdir -p "$out/obj/$t"
+  for f in "${product[@]}"; do
+    objects+=("$out/obj/$t/$(basename "$f").o")
+    $cxx "${product_flags[@]}" "${include[@]}" -c "$f" -o "${objects[-1]}"
+  done
+  for f in "${harness[@]}"; do
+    objects+=("$out/obj/$t/$(basename "$f").o")
+    $cxx "${harness_flags[@]}" "${include[@]}" -c "$f" -o "${objects[-1]}"
+  done
+  $cxx -fsanitize=fuzzer,address,undefined "${objects[@]}" -o "$out/fuzz_$t"
   mkdir -p "$out/corpus/$t" "$out/findings/$t" "$out/logs"
   log=$out/logs/$t.log
   echo "== $t: fuzzing for $seconds s (log: $log)"
