@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -82,27 +83,32 @@ struct TrackEntry {
     Span size;  // the "size" value's bytes
 };
 
-// The track's entries under its current and legacy keys, in the order of the keys' forms: each
-// key followed by a colon and an object holding a hash and a size.
+// The track's entries under its current and legacy keys: each key followed by a colon and an
+// object holding a hash and a size. One pass finds the keys' common tail "records/<track>" and
+// looks at what stands before it; the key's opening quote is never the trail byte of a GBK
+// character.
 std::vector<TrackEntry> FindTrackEntries(std::string_view text, std::string_view trackFileName) {
-    const std::string track(trackFileName);
-    // A key begins with a quote, which is never the trail byte of a GBK character; no form is
-    // the tail of another, since each begins with its quote.
-    const std::string keys[] = {"\"minecraft/sounds/records/" + track + "\"", "\"sounds/records/" + track + "\"",
-                                "\"records/" + track + "\""};
+    const std::string tail = "records/" + std::string(trackFileName) + "\"";
+    const std::boyer_moore_horspool_searcher searcher(tail.begin(), tail.end());
+    auto keyStartsAt = [&](size_t at, std::string_view head) {  // head: what the key has before the tail
+        return at >= head.size() && text.compare(at - head.size(), head.size(), head) == 0;
+    };
     std::vector<TrackEntry> entries;
-    for (const std::string& key : keys) {
-        for (size_t k = text.find(key); k != kNone; k = text.find(key, k + key.size())) {
-            size_t colon = SkipBlanks(text, k + key.size());
-            if (colon >= text.size() || text[colon] != ':') continue;
-            size_t open = SkipBlanks(text, colon + 1);
-            if (open >= text.size() || text[open] != '{') continue;
-            std::optional<Span> entry = EntryAt(text, open);
-            if (!entry) continue;
-            std::optional<Member> hash = FindMember(text, *entry, kHashKey);
-            std::optional<Member> size = FindMember(text, *entry, kSizeKey);
-            if (hash && size && !hash->Overlaps(*size)) entries.push_back({hash->value, size->value});
-        }
+    for (auto it = text.begin();;) {
+        it = std::search(it, text.end(), searcher);
+        if (it == text.end()) break;
+        const size_t at = static_cast<size_t>(it - text.begin());
+        it += static_cast<std::ptrdiff_t>(tail.size());
+        if (!keyStartsAt(at, "\"") && !keyStartsAt(at, "\"sounds/") && !keyStartsAt(at, "\"minecraft/sounds/")) continue;
+        size_t colon = SkipBlanks(text, at + tail.size());
+        if (colon >= text.size() || text[colon] != ':') continue;
+        size_t open = SkipBlanks(text, colon + 1);
+        if (open >= text.size() || text[open] != '{') continue;
+        std::optional<Span> entry = EntryAt(text, open);
+        if (!entry) continue;
+        std::optional<Member> hash = FindMember(text, *entry, kHashKey);
+        std::optional<Member> size = FindMember(text, *entry, kSizeKey);
+        if (hash && size && !hash->Overlaps(*size)) entries.push_back({hash->value, size->value});
     }
     return entries;
 }

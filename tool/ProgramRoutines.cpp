@@ -2,6 +2,7 @@
 
 #include "commands/Calls.h"
 #include "commands/WindowCommands.h"
+#include "tool/DiscList.h"
 #include "tool/SkinSettings.h"
 #include "tool/UnitAccess.h"
 
@@ -14,9 +15,8 @@ void ShowAboutRoutine() {
 }
 
 void SelectionRoutine() {
-    int32_t selection = ReadIntProperty(kDiscList, kListSelection);
-    Text item = cmd::TakeText(cmd::Call(ListItemText, UnitReference(kDiscList), selection));
-    WriteTextProperty(kSelectedDiscBox, kLabelCaption, item);
+    const std::string track = DiscTrackAt(ReadIntProperty(kDiscList, kListSelection));
+    WriteTextProperty(kSelectedDiscBox, kLabelCaption, track.c_str());
 }
 
 // The about window is left as its template makes it: only the main window is skinned.

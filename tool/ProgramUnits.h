@@ -26,6 +26,7 @@ inline constexpr UnitName kFileDialog{kMainWindowId, kFileDialogId, tpl::kCommon
 inline constexpr int32_t kLabelCaption = 8;      // TransLabel: caption
 inline constexpr int32_t kEditContent = 8;       // EditBox: content
 inline constexpr int32_t kListSelection = 16;    // ListBox: current selection (-1: none)
+inline constexpr int32_t kListItems = 17;        // ListBox: the items, a counted text array
 inline constexpr int32_t kDialogFileName = 10;   // CommonDlg: file name
 inline constexpr int32_t kDialogFilter = 11;     // CommonDlg: filter
 inline constexpr int32_t kDialogFolder = 13;     // CommonDlg: initial folder

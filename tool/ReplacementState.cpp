@@ -21,12 +21,13 @@ void CreateReplacementState(const char* path) {
     }
 }
 
+SearchPair ReadSearchPair(const char* path, const DiscRecord& disc) {
+    return {cmd::TakeText(cmd::Call(ReadIniValue, path, kHashSection, disc.fileName, disc.stockHash)),
+            cmd::TakeText(cmd::Call(ReadIniValue, path, kSizeSection, disc.fileName, disc.stockSize))};
+}
+
 ReplacementState ReadReplacementState(const char* path) {
     ReplacementState state;
-    for (size_t i = 0; i < DiscTable.size(); ++i) {
-        const DiscRecord& disc = DiscTable[i];
-        state.pairs[i].hash = cmd::TakeText(cmd::Call(ReadIniValue, path, kHashSection, disc.fileName, disc.stockHash));
-        state.pairs[i].size = cmd::TakeText(cmd::Call(ReadIniValue, path, kSizeSection, disc.fileName, disc.stockSize));
-    }
+    for (size_t i = 0; i < DiscTable.size(); ++i) state.pairs[i] = ReadSearchPair(path, DiscTable[i]);
     return state;
 }

@@ -33,3 +33,6 @@ void CreateReplacementState(const char* path);
 // Reads the 24 values with one ReadIniValue each, in the creation order, with the stock value
 // as default: a missing file, section or key reads as the stock value.
 ReplacementState ReadReplacementState(const char* path);
+
+// The pair of one track, read as ReadReplacementState reads it: what a write needs of the file.
+SearchPair ReadSearchPair(const char* path, const DiscRecord& disc);

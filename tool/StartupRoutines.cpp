@@ -9,6 +9,8 @@
 #include "commands/TextOperations.h"
 #include "runtime/DllCommandTable.h"
 #include "runtime/RuntimeEntryTable.h"
+#include "tool/DiscList.h"
+#include "tool/DiscTracks.h"
 #include "tool/IndexFile.h"
 #include "tool/ProgramRoutines.h"
 #include "tool/ReplacementState.h"
@@ -55,6 +57,8 @@ void ChooseIndexFile(const Text& runDirectory) {
     }
     WriteTextProperty(kJsonPathBox, kLabelCaption, tool.indexPath);
     tool.indexFileName = IndexFileNameOf(tool.indexPath.Get());
+    tool.discTracks = DiscTracksOf(index.View());
+    ShowDiscTracks(0);
     Text statePath = StateFilePath();
     if (!cmd::AsBool(cmd::Call(FileExists, statePath))) CreateReplacementState(statePath.Get());
     else ShowToolMessage(ToolMessage::StateFileFound);
@@ -95,5 +99,8 @@ void ExitRoutine() {
     for (Text* text : {&tool.oggPath, &tool.oggHash, &tool.oggSizeText, &tool.objectFolder, &tool.indexPath,
                        &tool.indexFileName})
         text->Reset();
+    tool.discTracks = {};
+    tool.runIndex = {};
+    tool.replacements = {};
     DestroySkinObject();
 }

@@ -17,5 +17,8 @@ void WriteTextProperty(const UnitName& u, int32_t property, const char* text);
 inline void WriteTextProperty(const UnitName& u, int32_t property, const Text& text) {
     WriteTextProperty(u, property, text.Get());
 }
+// A byte-set property; the bytes are borrowed (null writes the empty byte set).
+void WriteBytesProperty(const UnitName& u, int32_t property, const ByteSet* bytes);
 // An integer property.
+void WriteIntProperty(const UnitName& u, int32_t property, int32_t value);
 int32_t ReadIntProperty(const UnitName& u, int32_t property);

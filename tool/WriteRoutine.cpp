@@ -1,6 +1,7 @@
 // ReplaceButton: installs the chosen audio file as the selected disc track. The audio file goes
 // into the object store under its hash; the index's copy at the root of drive D gets the new
-// hash and size in the track's entry. The chosen index file itself is only read.
+// hash and size in the track's entry. The chosen index file itself is only read. The writes of
+// one run add up in that copy: it holds every disc replaced since the program started.
 //
 // Everything that can refuse the write is settled before the first file is touched: no index
 // text, no audio file or no fingerprint, the track not in the index, and an audio file that is
@@ -13,6 +14,7 @@
 // is there then is either the complete file or none, and an index never names a missing object.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/Calls.h"
 #include "commands/FileCommands.h"
@@ -20,6 +22,7 @@
 #include "commands/TextOperations.h"
 #include "runtime/RuntimeEntryTable.h"
 #include "tool/AudioFingerprint.h"
+#include "tool/DiscList.h"
 #include "tool/IndexFile.h"
 #include "tool/IndexRewrite.h"
 #include "tool/ProgramRoutines.h"
@@ -70,6 +73,13 @@ bool InstallObject(const std::string& objectPath, const Bytes& audio) {
     return WriteWholeFile(objectPath, audio.View());
 }
 
+// The track's replacement in this run, replacing an earlier one of the same track.
+void RecordReplacement(ToolVariables& tool, const std::string& track) {
+    std::erase_if(tool.replacements, [&](const DiscReplacement& r) { return r.track == track; });
+    tool.replacements.push_back({track, std::string(tool.oggPath.View()), std::string(tool.oggHash.View()),
+                                 std::string(tool.oggSizeText.View())});
+}
+
 }  // namespace
 
 void WriteRoutine() {
@@ -78,9 +88,10 @@ void WriteRoutine() {
     tool.objectFolder =
         ConcatTexts(runDirectory, kObjectsTail, cmd::TakeText(cmd::Call(MidText, tool.oggHash, 1, 2)));
 
-    // The index afresh: edits in JsonTextBox are discarded. JsonTextBox ends up holding exactly
-    // the text written, or the index as read when the write is refused.
-    Text index = ReadIndexText(tool.indexPath.Get());
+    // The replacements of one run add up: a later write starts from the text the previous one
+    // produced; the first reads the index afresh. Edits in JsonTextBox are discarded. JsonTextBox
+    // ends up holding exactly the text written, or the text started from when the write is refused.
+    Text index = tool.runIndex.empty() ? ReadIndexText(tool.indexPath.Get()) : Text::Copy(tool.runIndex);
     auto refuse = [&](ToolMessage why) {
         WriteTextProperty(kJsonTextBox, kEditContent, index);
         ShowToolMessage(why);
@@ -89,13 +100,15 @@ void WriteRoutine() {
     if (tool.oggPath.Length() == 0) return refuse(ToolMessage::NoAudioChosen);
     if (!IsSha1Hex(tool.oggHash.View())) return refuse(ToolMessage::AudioFingerprintMissing);
 
-    ReplacementState state = ReadReplacementState(StateFilePath().Get());
-    int32_t selection = ReadIntProperty(kDiscList, kListSelection);
-    const SearchPair* pair = state.Pick(selection);
+    const int32_t selection = ReadIntProperty(kDiscList, kListSelection);
+    const std::string track = DiscTrackAt(selection);
     std::string output;  // with no track selected, the index as it is
-    if (pair) {
-        RewrittenIndex r = RewriteIndex(index.View(), pair->hash.View(), PickDiscRecord(selection)->fileName,
-                                        tool.oggHash.View(), tool.oggSizeText.View());
+    if (!track.empty()) {
+        // The twelve have a search hash in the state file; later discs are found by name.
+        const DiscRecord* disc = PickDiscRecord(selection);
+        const SearchPair pair = disc ? ReadSearchPair(StateFilePath().Get(), *disc) : SearchPair{};
+        RewrittenIndex r = RewriteIndex(index.View(), pair.hash.View(), track, tool.oggHash.View(),
+                                        tool.oggSizeText.View());
         if (r.match == IndexMatch::notFound) return refuse(ToolMessage::HashNotFound);
         output = std::move(r.text);
     } else {
@@ -121,7 +134,9 @@ void WriteRoutine() {
         EndProgram();
     }
     WriteTextProperty(kJsonTextBox, kEditContent, output.c_str());
-    output = std::string();
+    tool.runIndex = std::move(output);
+    if (!track.empty()) RecordReplacement(tool, track);
+    ShowDiscTracks(selection);
 
     ShowToolMessage(ToolMessage::IndexWritten,
                     ConcatTexts(kIndexWrittenPrefix, tool.indexFileName, kIndexWrittenSuffix).Get());

@@ -6,11 +6,13 @@
 //    the user's, reported apart and taken out of the tool's own figure. The update check's share
 //    is its time in a fresh process of its own (it runs first in every start).
 // 2. A write on a 5 MB index with a 3 MB audio file: from the click on the replace button to the
-//    first success message, against copying the same bytes with CopyFileA and hashing the audio
-//    (read whole, SHA-1 through the CryptoAPI) in this process; and the tool's memory (peak
-//    working set and peak private bytes, before the click and after the write).
+//    first success message (by then the object and the index are both written), against copying
+//    the same bytes with CopyFileA and hashing the audio (read whole, SHA-1 through the CryptoAPI)
+//    in this process; and the tool's memory (peak working set and peak private bytes, before the
+//    click and after the write).
 //
-//   tool_bench [runs]        (in the Wine session: drive D: must be mapped)
+//   tool_bench [runs]        (in the Wine session: drive D: must be mapped; WRITE_ONLY=1 in the
+//                            environment leaves the start benchmark out)
 //   tool_bench --update-check-once   (internal: one update check, prints its milliseconds)
 #include <windows.h>
 #include <psapi.h>
@@ -277,8 +279,8 @@ void WriteBenchmark(int runs, int fillers, const char* label) {
     const double w = Median(write), b = Median(baseline);
     std::printf("write, %s: index %.1f MB, audio %.1f MB, %d runs, medians in ms\n", label, indexSize / 1048576.0,
                 audio.size() / 1048576.0, runs);
-    std::printf("  click to the first success message                %8.1f\n", w);
-    std::printf("  click to the second message (audio copied too)    %8.1f   (includes the first box's time on screen)\n", Median(whole));
+    std::printf("  click to the first success message (all written)  %8.1f\n", w);
+    std::printf("  click to the second message                       %8.1f   (includes the first box's time on screen)\n", Median(whole));
     std::printf("  CopyFileA of index and audio + SHA-1 of the audio %8.1f   (ratio %.2f)\n", b, w / b);
     std::printf("  memory before the click: working set %.1f MB (peak %.1f), private %.1f MB (peak %.1f)\n",
                 before.workingSet / 1048576.0, before.peakWorkingSet / 1048576.0, before.privateNow / 1048576.0,
@@ -303,7 +305,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tool_bench: drive D: is not the Wine session's folder ($DDRIVE)\n");
         return 1;
     }
-    StartBenchmark(runs);
+    if (!std::getenv("WRITE_ONLY")) StartBenchmark(runs);
     WriteBenchmark(std::max(3, runs / 2), 50000, "5 MB index");
     WriteBenchmark(std::max(3, runs / 2), 400, "small index (fixed costs)");
     return 0;

@@ -1,5 +1,6 @@
 #include "tests/tool_e2e/IndexShapes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tool_e2e {
@@ -72,6 +73,23 @@ IndexModel MakeIndex(int fillers, DiscKeys keys, DiscHashes hashes, uint32_t see
         }
         model.entries.push_back(std::move(e));
     }
+    return model;
+}
+
+const char* const kLaterTracks[9] = {"pigstep.ogg",           "otherside.ogg", "5.ogg",
+                                     "relic.ogg",             "precipice.ogg", "creator.ogg",
+                                     "creator_music_box.ogg", "tears.ogg",     "lava_chicken.ogg"};
+
+IndexModel WithLaterDiscs(IndexModel model, uint32_t seed) {
+    Random random{seed};
+    std::vector<IndexEntry> later;
+    for (const char* t : kLaterTracks)
+        later.push_back({std::string("minecraft/sounds/records/") + t, random.Hex(40), std::to_string(1000000 + random.Next() % 5000000)});
+    std::sort(later.begin(), later.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.key < b.key; });
+    auto afterDiscs = std::find_if(model.entries.rbegin(), model.entries.rend(), [](const IndexEntry& e) {
+                          return e.key.find("records/") != std::string::npos;
+                      }).base();
+    model.entries.insert(afterDiscs, later.begin(), later.end());
     return model;
 }
 

@@ -43,6 +43,12 @@ enum class DiscKeys { current, legacy, none };
 enum class DiscHashes { stock, newer };
 IndexModel MakeIndex(int fillers, DiscKeys keys, DiscHashes hashes, uint32_t seed = 1);
 
+// The nine discs the game added after the twelve, in the order it added them.
+extern const char* const kLaterTracks[9];
+// A current index of the latest versions (1.21.8): the nine later discs' entries (hashes of their
+// own) inserted after the twelve's, keys in name order as the game writes them.
+IndexModel WithLaterDiscs(IndexModel model, uint32_t seed = 5);
+
 std::string Render(const IndexModel& model, IndexShape shape);
 
 // The model with every entry of the track (its keys, any form) given the hash and size.

@@ -148,7 +148,8 @@ std::string ToolRun::DiscItem(int index) {
     if (n == LB_ERR) return {};
     std::wstring wide(static_cast<size_t>(n) + 1, L'\0');
     SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide.data()));
-    wide.resize(static_cast<size_t>(n));
+    // The length asked of an ANSI list may count bytes, more than the characters it holds.
+    wide.resize(wcsnlen(wide.c_str(), static_cast<size_t>(n)));
     std::string text(wide.size() * 2 + 1, '\0');
     int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), text.data(),
                                     static_cast<int>(text.size()), nullptr, nullptr);

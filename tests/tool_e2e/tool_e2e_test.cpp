@@ -95,6 +95,52 @@ TEST_F(ToolEndToEnd, ReplacesTheSelectedTrackInEveryShapeOfIndex) {
     }
 }
 
+// ---- every disc of the version, several in one run ----
+
+// The list holds every disc the index names; the later ones are written by name; the writes of
+// one run add up in one output, a disc written twice keeps its latest audio, and each replaced
+// disc's item is marked while the label shows the plain track name.
+TEST_F(ToolEndToEnd, EveryDiscOfTheIndexAndSeveralInOneRun) {
+    GameFolder game("every_disc");
+    const IndexModel model = WithLaterDiscs(MakeIndex(300, DiscKeys::current, DiscHashes::newer));
+    const std::string indexPath = game.PutIndex("26.json", Render(model, IndexShape::minified));
+    auto run = StartWithIndex(game, indexPath);
+    std::vector<std::string> tracks;
+    for (const StockTrack& t : kStockTracks) tracks.push_back(t.fileName);
+    for (const char* t : kLaterTracks) tracks.push_back(t);
+    for (size_t i = 0; i < tracks.size(); ++i) EXPECT_EQ(run->DiscItem(static_cast<int>(i)), tracks[i]);
+    EXPECT_EQ(run->DiscItem(21), "");  // 21 items
+
+    IndexModel expected = model;
+    const struct {
+        int item;
+        int audio;
+    } writes[] = {{12, 1}, {16, 2}, {20, 3}, {3, 4}, {11, 5}, {3, 6}};  // pigstep, precipice, lava_chicken, cat, ward, cat again
+    std::vector<bool> replaced(tracks.size());
+    for (const auto& w : writes) {
+        const std::string& track = tracks[static_cast<size_t>(w.item)];
+        SCOPED_TRACE(track);
+        const std::string audio = PlainOgg(w.audio);
+        const std::string audioPath = game.PutOutside("disc" + std::to_string(w.audio) + ".ogg", audio);
+        const std::string hash = Sha1Hex(audio);
+        ChooseAudio(*run, audioPath, audio);
+        ASSERT_TRUE(run->SelectDisc(w.item));
+        EXPECT_TRUE(WaitFor([&] { return run->Text(kSelectedDiscBoxPlace) == track; })) << run->Text(kSelectedDiscBoxPlace);
+        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
+        ExpectBox(*run, IndexWritten("26.json"));
+        ExpectBox(*run, kAudioWritten);
+        expected = WithTrack(expected, track, hash, std::to_string(audio.size()));
+        EXPECT_EQ(ReadFileBytes(d_->Path("26.json")), Render(expected, IndexShape::minified));
+        EXPECT_EQ(ReadFileBytes(game.Object(hash)), audio);
+        replaced[static_cast<size_t>(w.item)] = true;
+        for (size_t i = 0; i < tracks.size(); ++i)
+            EXPECT_EQ(run->DiscItem(static_cast<int>(i)), replaced[i] ? tracks[i] + " √" : tracks[i]);
+        EXPECT_EQ(run->DiscSelection(), w.item);
+    }
+    EXPECT_EQ(ReadFileBytes(indexPath), Render(model, IndexShape::minified));  // only read
+    EndWithEscape(*run);
+}
+
 // A later start finds the state file, says so and leaves it as it is.
 TEST_F(ToolEndToEnd, ALaterStartFindsTheStateFileAndKeepsIt) {
     GameFolder game("second_run");
@@ -138,21 +184,23 @@ TEST_F(ToolEndToEnd, ACancelledIndexDialogLeavesTheToolWithoutAnIndex) {
     EndWithEscape(run);
 }
 
-// The write's failures: each ends the program after its messages, leaving what was written.
+// The write's failures: each ends the program after its messages, leaving what was written. The
+// object is written before the index that names it: a failed index leaves the object (harmless,
+// named by its content), never an index naming a missing object.
 struct WriteFailure {
     const char* name;
     int track;
     std::function<void(GameFolder&, DDrive&, const std::string& audioPath)> arrange;  // before the click
     std::function<std::vector<Expected>(const GameFolder&, const std::string& hash)> boxes;
-    bool indexAtD;
+    bool objectInstalled;
 };
 
 TEST_F(ToolEndToEnd, AFailedWriteStepEndsTheProgramAfterItsMessages) {
     const WriteFailure cases[] = {
         {"no_d_drive", 3, [](GameFolder&, DDrive& d, const std::string&) { d.Hide(); },
-         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWritten}; }, false},
+         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWritten}; }, true},
         {"no_d_drive_ward", 11, [](GameFolder&, DDrive& d, const std::string&) { d.Hide(); },
-         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWrittenWard}; }, false},
+         [](const GameFolder&, const std::string&) { return std::vector<Expected>{kIndexNotWrittenWard}; }, true},
         {"no_object_folder", 3, [](GameFolder& g, DDrive&, const std::string&) { RemoveTree(g.Root() + "\\assets\\objects"); },
          [](const GameFolder& g, const std::string& hash) {
              return std::vector<Expected>{kFolderNotCreated, FolderNotCreatedDebug(g.ObjectFolder(hash))};
@@ -176,14 +224,9 @@ TEST_F(ToolEndToEnd, AFailedWriteStepEndsTheProgramAfterItsMessages) {
         for (const Expected& e : c.boxes(game, hash)) ExpectBox(*run, e);
         EXPECT_EQ(run->WaitExit(), 0u);
         d_->Show();
-        if (c.indexAtD) {
-            const StockTrack& t = kStockTracks[c.track];
-            EXPECT_EQ(ReadFileBytes("D:\\1.12.json"),
-                      Render(WithTrack(model, t.fileName, hash, std::to_string(audio.size())), IndexShape::minified));
-        } else {
-            EXPECT_EQ(EntryCount("D:"), 0);
-        }
-        EXPECT_EQ(GetFileAttributesA(game.Object(hash).c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(EntryCount("D:"), 0);
+        if (c.objectInstalled) EXPECT_EQ(ReadFileBytes(game.Object(hash)), audio);
+        else EXPECT_EQ(GetFileAttributesA(game.Object(hash).c_str()), INVALID_FILE_ATTRIBUTES);
     }
 }
 
