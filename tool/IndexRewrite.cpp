@@ -41,9 +41,20 @@ std::optional<Span> EntryAt(std::string_view text, size_t open) {
     return Span{open, close + 1};
 }
 
-// The value of the member "key" of the entry: a text's bytes between its quotes, or a number's
-// (any other token) bytes up to the next comma, brace or blank.
-std::optional<Span> MemberValue(std::string_view text, Span entry, std::string_view quotedKey) {
+// A member of an entry: where its key begins, and its value's bytes. The member reaches up to
+// the byte at value.end (a text's closing quote, or what ends a number).
+struct Member {
+    size_t key;
+    Span value;
+    // Two members of one object never share a byte; in a damaged entry they may (an unquoted
+    // value with no comma after it runs on over the next member, or a key's text is found
+    // inside the other member's value), and then the two cannot both be set.
+    bool Overlaps(const Member& other) const { return key <= other.value.end && other.key <= value.end; }
+};
+
+// The member "key" of the entry, its value being a text's bytes between its quotes, or a
+// number's (any other token) bytes up to the next comma, brace or blank.
+std::optional<Member> FindMember(std::string_view text, Span entry, std::string_view quotedKey) {
     std::string_view inside = text.substr(0, entry.end - 1);
     for (size_t k = inside.find(quotedKey, entry.begin + 1); k != kNone; k = inside.find(quotedKey, k + 1)) {
         size_t colon = SkipBlanks(inside, k + quotedKey.size());
@@ -53,12 +64,12 @@ std::optional<Span> MemberValue(std::string_view text, Span entry, std::string_v
         if (inside[value] == '"') {
             size_t close = inside.find('"', value + 1);
             if (close == kNone) return std::nullopt;
-            return Span{value + 1, close};
+            return Member{k, {value + 1, close}};
         }
         size_t end = value;
         while (end < inside.size() && !IsBlank(inside[end]) && inside[end] != ',' && inside[end] != '}') ++end;
         if (end == value) return std::nullopt;
-        return Span{value, end};
+        return Member{k, {value, end}};
     }
     return std::nullopt;
 }
@@ -99,10 +110,10 @@ std::vector<TrackEntry> FindTrackEntries(std::string_view text, std::string_view
         if (open >= text.size() || text[open] != '{') continue;
         std::optional<Span> entry = EntryAt(text, open);
         if (!entry) continue;
-        std::optional<Span> hash = MemberValue(text, *entry, kHashKey);
-        std::optional<Span> size = MemberValue(text, *entry, kSizeKey);
+        std::optional<Member> hash = FindMember(text, *entry, kHashKey);
+        std::optional<Member> size = FindMember(text, *entry, kSizeKey);
         const std::string_view key = text.substr(at - head.size() + 1, head.size() - 1 + tail.size() - 1);
-        if (hash && size) entries.push_back({key, *hash, *size});
+        if (hash && size && !hash->Overlaps(*size)) entries.push_back({key, hash->value, size->value});
     }
     return entries;
 }

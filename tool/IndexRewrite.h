@@ -5,7 +5,8 @@
 // "minecraft/sounds/records/<track>" (current indexes) or "sounds/records/<track>" and
 // "records/<track>" (legacy indexes, which list each disc twice), each holding a "hash" and a
 // "size" member. An entry whose size cannot be set is no entry here: writing its hash alone would
-// name the new object with the old size.
+// name the new object with the old size. Nor is one whose hash and size members overlap (a damaged
+// entry: an unquoted value that runs on over the other member, a key found inside a value).
 //
 // By hash: in each of those entries whose "hash" value holds the stored hash as a whole token (no
 // ASCII letter or digit right before or after it; ASCII case ignored; a double-byte character

@@ -95,6 +95,12 @@ const std::string kNoSize = R"({"objects":{"minecraft/sounds/records/cat.ogg":{"
 const std::string kLegacyOneWithoutSize =
     R"({"virtual": true, "objects": {"records/cat.ogg": {"hash": "d1eb3d2e39bf1f6289cfcbca44e1c9bb508b20f0"}, )"
     R"("sounds/records/cat.ogg": {"hash": "<H>", "size": <S>}}})";
+// Damaged entries whose hash and size members overlap, so the two cannot both be set: an unquoted
+// value with no comma after it runs on over the other member, or the size's key is the hash's
+// value.
+const std::string kHashRunsOverSize = R"({"objects":{"minecraft/sounds/records/cat.ogg":{"hash":x"size":<S>}}})";
+const std::string kSizeRunsOverHash = R"({"objects":{"minecraft/sounds/records/cat.ogg":{"size":<S>"hash":"<H>"}}})";
+const std::string kSizeKeyIsHashValue = R"({"objects":{"minecraft/sounds/records/cat.ogg":{"hash":"size":<S>,"x":"<H>"}}})";
 const std::string kNoDisc =
     R"({"objects":{"minecraft/sounds/records/far.ogg":{"hash":"f46c38e7d6d7b19d5d68aa18b557215738deb36a","size":1285938}}})";
 
@@ -134,6 +140,9 @@ TEST(IndexRewrite, SetsTheTracksHashAndSizeInEveryShapeOfIndex) {
          IndexMatch::byName, 1, 1},
         {"no size to set", kNoSize, kCatHash, "", kCatHash, "cat.ogg", IndexMatch::notFound, 0, 0},
         {"legacy, one entry without a size", kLegacyOneWithoutSize, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::byHash, 1, 1},
+        {"hash value runs over the size", kHashRunsOverSize, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::notFound, 0, 0},
+        {"size value runs over the hash", kSizeRunsOverHash, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::notFound, 0, 0},
+        {"the size's key is the hash's value", kSizeKeyIsHashValue, kCatHash, "1286636", kCatHash, "cat.ogg", IndexMatch::notFound, 0, 0},
         {"empty state hash: by name", kMinified, kCatHash, "1286636", "", "cat.ogg", IndexMatch::byName, 1, 1},
         {"no such disc", kNoDisc, "", "", kCatHash, "cat.ogg", IndexMatch::notFound, 0, 0},
         {"the disc's name, not another's", kMinified, kNewerHash, "1", kCatHash, "far.ogg", IndexMatch::notFound, 0, 0},

@@ -15,6 +15,14 @@ constexpr unsigned char kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00
 uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 
+// A float sample within full scale, as every integer encoding is: overs are clipped, NaN and
+// infinity are silence. Unclipped, a 64-bit value beyond the float range would turn infinite,
+// and loud overs add up to infinity in a mix down to mono; the encoder must see neither.
+float FullScale(double v) {
+    if (!std::isfinite(v)) return 0.0f;
+    return v > 1 ? 1.0f : v < -1 ? -1.0f : float(v);
+}
+
 }  // namespace
 
 AudioProblem WavReader::Open(const char* path) {
@@ -112,14 +120,14 @@ AudioProblem WavReader::Read(float* out, size_t maxFrames, size_t* frames) {
         for (size_t i = 0; i < count; ++i) {
             float v;
             std::memcpy(&v, p + 4 * i, 4);
-            out[i] = std::isfinite(v) ? v : 0.0f;  // the encoder must not see NaN or infinity
+            out[i] = FullScale(v);
         }
         break;
     case Encoding::Float64:
         for (size_t i = 0; i < count; ++i) {
             double v;
             std::memcpy(&v, p + 8 * i, 8);
-            out[i] = std::isfinite(v) ? float(v) : 0.0f;
+            out[i] = FullScale(v);
         }
         break;
     }

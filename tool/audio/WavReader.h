@@ -1,7 +1,8 @@
 // WAV (RIFF/WAVE) read by our own parser: integer PCM of 8 (unsigned), 16, 24 and 32 bits and
 // IEEE float of 32 and 64 bits, also as WAVE_FORMAT_EXTENSIBLE; any rate and channel count.
 // The data chunk's size must fit the file; a streamed file, whose writer could not go back to
-// fill the size in (0 or 0xFFFFFFFF), is read to the end of the file.
+// fill the size in (0 or 0xFFFFFFFF), is read to the end of the file. Float samples beyond full
+// scale are clipped to it; NaN and infinity read as silence.
 #pragma once
 #include <vector>
 
