@@ -69,6 +69,13 @@ inline void ExpectBox(ToolRun& run, const Expected& e) {
     EXPECT_EQ(box.buttons, std::vector<int>{IDOK}) << e.text;
 }
 
+// A write as the user makes it: the replace button, then the two success boxes of a write to D:.
+inline void WriteAndExpectSuccess(ToolRun& run, const std::string& indexName) {
+    ASSERT_TRUE(run.Click(kReplaceButtonPlace));
+    ExpectBox(run, IndexWritten(indexName));
+    ExpectBox(run, kAudioWritten);
+}
+
 // A Yes/No question, answered with the button given.
 inline void ExpectQuestion(ToolRun& run, const Expected& e, int answer) {
     Box box = run.AnswerBox(answer);

@@ -78,9 +78,7 @@ TEST_F(ToolEndToEnd, ReplacesTheSelectedTrackInEveryShapeOfIndex) {
         } else {
             EXPECT_EQ(run->Text(kSelectedDiscBoxPlace), kSelectedCaption);
         }
-        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-        ExpectBox(*run, IndexWritten(indexName));
-        ExpectBox(*run, kAudioWritten);
+        WriteAndExpectSuccess(*run, indexName);
 
         const std::string expected = Render(WithTrack(model, track.fileName, hash, std::to_string(audio.size())), c.shape);
         std::optional<std::string> written = ReadFileBytes(d_->Path(indexName));
@@ -126,9 +124,7 @@ TEST_F(ToolEndToEnd, EveryDiscOfTheIndexAndSeveralInOneRun) {
         ChooseAudio(*run, audioPath, audio);
         ASSERT_TRUE(run->SelectDisc(w.item));
         EXPECT_TRUE(WaitFor([&] { return run->Text(kSelectedDiscBoxPlace) == track; })) << run->Text(kSelectedDiscBoxPlace);
-        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-        ExpectBox(*run, IndexWritten("26.json"));
-        ExpectBox(*run, kAudioWritten);
+        WriteAndExpectSuccess(*run, "26.json");
         expected = WithTrack(expected, track, hash, std::to_string(audio.size()));
         EXPECT_EQ(ReadFileBytes(d_->Path("26.json")), Render(expected, IndexShape::minified));
         EXPECT_EQ(ReadFileBytes(game.Object(hash)), audio);
@@ -284,9 +280,7 @@ TEST_F(ToolEndToEnd, OldVersionsCopiesOfTheDiscAreReplacedToo) {
         auto run = StartWithIndex(game, indexPath);
         ChooseAudio(*run, game.PutOutside("a.ogg", audio), audio);
         ASSERT_TRUE(run->SelectDisc(5));
-        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-        ExpectBox(*run, IndexWritten("legacy.json"));
-        ExpectBox(*run, kAudioWritten);
+        WriteAndExpectSuccess(*run, "legacy.json");
         std::string expected = Render(WithTrack(model, "far.ogg", Sha1Hex(audio), std::to_string(audio.size())), IndexShape::spaced);
         expected.replace(expected.find("\"virtual\""), 9, std::string("\"") + c.flag + "\"");
         EXPECT_EQ(ReadFileBytes("D:\\legacy.json"), expected);
@@ -423,9 +417,7 @@ TEST_F(ToolEndToEnd, AnAudioFileChangedSinceItWasChosenIsRefused) {
         }
         // Chosen again, it goes through with its own hash.
         ChooseAudio(*run, audioPath, now);
-        ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-        ExpectBox(*run, IndexWritten("1.12.json"));
-        ExpectBox(*run, kAudioWritten);
+        WriteAndExpectSuccess(*run, "1.12.json");
         const std::string hash = Sha1Hex(now);
         EXPECT_EQ(ReadFileBytes(game.Object(hash)), now);
         EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), Render(WithTrack(model, "cat.ogg", hash, std::to_string(now.size())), IndexShape::minified));
@@ -464,9 +456,7 @@ TEST_F(ToolEndToEnd, OutputsAreWrittenWholeAndAnEqualObjectIsKept) {
     auto run = StartWithIndex(game, indexPath);
     ChooseAudio(*run, audioPath, audio);
     ASSERT_TRUE(run->SelectDisc(3));
-    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-    ExpectBox(*run, IndexWritten("1.12.json"));
-    ExpectBox(*run, kAudioWritten);
+    WriteAndExpectSuccess(*run, "1.12.json");
     EXPECT_EQ(writtenAt(), before) << "an equal object is not written again";
     EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), expected);
     EXPECT_EQ(EntryCount("D:"), 1);
@@ -474,9 +464,7 @@ TEST_F(ToolEndToEnd, OutputsAreWrittenWholeAndAnEqualObjectIsKept) {
 
     // A damaged object of that name is replaced by the right bytes.
     ASSERT_TRUE(WriteFileBytes(game.Object(hash), audio.substr(0, audio.size() / 2)));
-    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-    ExpectBox(*run, IndexWritten("1.12.json"));
-    ExpectBox(*run, kAudioWritten);
+    WriteAndExpectSuccess(*run, "1.12.json");
     EXPECT_EQ(ReadFileBytes(game.Object(hash)), audio);
     EXPECT_EQ(EntryCount(game.ObjectFolder(hash)), 1);
 
@@ -544,9 +532,7 @@ TEST_F(ToolEndToEnd, ACancelledAudioDialogKeepsTheEarlierChoice) {
     ASSERT_TRUE(run->SelectDisc(3));
     EXPECT_EQ(run->Text(kOggPathBoxPlace), audioPath);
     EXPECT_EQ(run->Text(kOggInfoBoxPlace), InfoText(audio));
-    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-    ExpectBox(*run, IndexWritten("1.12.json"));
-    ExpectBox(*run, kAudioWritten);
+    WriteAndExpectSuccess(*run, "1.12.json");
     const std::string hash = Sha1Hex(audio);
     EXPECT_EQ(ReadFileBytes(game.Object(hash)), audio);
     EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), Render(WithTrack(model, "cat.ogg", hash, std::to_string(audio.size())), IndexShape::minified));
@@ -571,9 +557,7 @@ TEST_F(ToolEndToEnd, AnIndexThatMayOnlyBeReadIsReadAndNeverWritten) {
     auto run = StartWithIndex(game, indexPath);
     ChooseAudio(*run, audioPath, audio);
     ASSERT_TRUE(run->SelectDisc(8));
-    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-    ExpectBox(*run, IndexWritten("1.12.json"));
-    ExpectBox(*run, kAudioWritten);
+    WriteAndExpectSuccess(*run, "1.12.json");
     const std::string hash = Sha1Hex(audio);
     EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), Render(WithTrack(model, "stal.ogg", hash, std::to_string(audio.size())), IndexShape::prettyTwo));
     CloseHandle(held);
@@ -625,9 +609,7 @@ TEST_F(ToolEndToEnd, AnIndexThatCannotBeReadWhenWritingIsRefused) {
     EXPECT_EQ(EntryCount("D:"), 0);
     EXPECT_EQ(EntryCount(game.Root() + "\\assets\\objects"), 0);
     CloseHandle(lock);
-    ASSERT_TRUE(run->Click(kReplaceButtonPlace));
-    ExpectBox(*run, IndexWritten("1.12.json"));
-    ExpectBox(*run, kAudioWritten);
+    WriteAndExpectSuccess(*run, "1.12.json");
     const std::string hash = Sha1Hex(audio);
     EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), Render(WithTrack(model, "11.ogg", hash, std::to_string(audio.size())), IndexShape::minified));
     EndWithEscape(*run);
