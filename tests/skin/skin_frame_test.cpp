@@ -353,7 +353,7 @@ TEST(SkinFrame, HoverFadesInAndOutOverEightTicks) {
     for (int i = 1; i <= 8; ++i) {
         tick();
         const Rgb now = ChangedPixel(a, minimiseProbe, shown);
-        EXPECT_LT(Luminance(now), Luminance(shown)) << "tick " << i;
+        EXPECT_LT(Luminance(now), Luminance(shown)) << "tick " << i << "\n" << Show(child.LinesSince(mark));
         shown = now;
     }
     tick();
