@@ -254,7 +254,13 @@ LRESULT SkinEngineOps::FrameWindowProc(SkinEngine* self, HWND window, UINT messa
         break;
     case WM_COMMAND: controls::RepaintOnCommand(wParam, lParam); break;
     case WM_NOTIFY: RepaintOnNotify(lParam); break;
-    case WM_ACTIVATEAPP: StartTrimOnDeactivate(wParam); break;
+    case WM_ACTIVATEAPP:
+        // A trim is for a program that goes to the background. A window not on screen belongs to
+        // a program still starting (its first boxes and dialogs come and go before the window is
+        // first shown) or already ending (a closing window is hidden before it is destroyed, and
+        // that hiding is what deactivates the program): neither gets one.
+        if (sys::IsWindowVisible(window)) StartTrimOnDeactivate(wParam);
+        break;
     case WM_NCDESTROY: {
         // The previous procedure is read before the record goes; the property itself stays.
         auto previous = reinterpret_cast<WNDPROC>(ReadProperty(window, props::kPreviousProc));

@@ -337,8 +337,7 @@ void ReleaseWindow(HWND window) {
 }  // namespace frame
 
 void SkinEngineOps::Destroy(SkinEngine*) {
-    // The trims that the windows' deactivation started (closing the last window deactivates the
-    // program) end before the program does.
+    // A trim that a deactivation started may still be running: it ends before the program does.
     WaitForRunningTrims(5000);
     if (settings.programIcon) sys::DestroyIcon(settings.programIcon);
     settings.programIcon = nullptr;

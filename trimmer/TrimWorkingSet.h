@@ -1,5 +1,6 @@
-// The working-set trimmer: whenever the application is deactivated, a thread of its own runs
-// the carried flush utility ("empty.exe" in the Windows folder) on this process.
+// The working-set trimmer: whenever the application goes to the background (a shown window of it
+// is deactivated; the caller tells), a thread of its own runs the carried flush utility
+// ("empty.exe" in the Windows folder) on this process.
 #pragma once
 #include <windows.h>
 

@@ -11,8 +11,11 @@
 //    in this process; and the tool's memory (peak working set and peak private bytes, before the
 //    click and after the write).
 //
-//   tool_bench [runs]        (in the Wine session: drive D: must be mapped; WRITE_ONLY=1 in the
-//                            environment leaves the start benchmark out)
+//   tool_bench [runs] [--start-only | --write-only] [--compare=PROGRAM]   (in the Wine session: drive D: mapped)
+//     --start-only       the start alone, no write
+//     --write-only       the write alone, no start figures
+//     --compare=PROGRAM  another build of the tool started in the same rounds, in a game folder
+//                        of its own, for a before-and-after figure under the same load
 //   tool_bench --update-check-once   (internal: one update check, prints its milliseconds)
 #include <windows.h>
 #include <psapi.h>
@@ -133,12 +136,25 @@ double UpdateCheckOnce() {
     return std::atof(r.out.c_str());
 }
 
-void StartBenchmark(int runs) {
-    GameFolder game("bench_start");
-    const std::string indexPath = game.PutIndex("1.12.json", Render(MakeIndex(3000, DiscKeys::current, DiscHashes::stock), IndexShape::minified));
+// A game folder with its index, the tool's first run done (it makes the state file), so that
+// every timed start is a later one.
+struct StartFolder {
+    GameFolder game;
+    std::string indexPath;
+    StartFolder(const std::string& name, const std::string& program) : game(name) {
+        if (!program.empty()) CopyFileA(program.c_str(), game.Program().c_str(), FALSE);
+        indexPath = game.PutIndex("1.12.json", Render(MakeIndex(3000, DiscKeys::current, DiscHashes::stock), IndexShape::minified));
+        StartTool(game, indexPath);
+    }
+};
+
+void StartBenchmark(int runs, const std::string& compare) {
+    StartFolder start("bench_start", "");
+    const GameFolder& game = start.game;
+    const std::string& indexPath = start.indexPath;
     const std::string indexFolder = game.Root() + "\\assets\\indexes\\";
-    StartTool(game, indexPath);  // the first run makes the state file; from here every start is a later one
-    std::vector<double> bare, bareDialogs, bareDialogsOwn, total, own, firstBox, onScreen, update;
+    std::unique_ptr<StartFolder> other = compare.empty() ? nullptr : std::make_unique<StartFolder>("bench_start_compare", compare);
+    std::vector<double> bare, bareDialogs, bareDialogsOwn, total, own, firstBox, onScreen, update, otherOwn;
     for (int i = 0; i < runs; ++i) {
         bare.push_back(BareStart("", "").total);
         Start d = BareStart(indexFolder, indexPath);
@@ -149,6 +165,10 @@ void StartBenchmark(int runs) {
         firstBox.push_back(t.firstBox);
         onScreen.push_back(t.onScreen);
         own.push_back(t.total - t.onScreen);
+        if (other) {
+            Start c = StartTool(other->game, other->indexPath);
+            otherOwn.push_back(c.total - c.onScreen);
+        }
         update.push_back(UpdateCheckOnce());
     }
     const double b = Median(bare), bd = Median(bareDialogsOwn), o = Median(own), u = Median(update);
@@ -163,6 +183,9 @@ void StartBenchmark(int runs) {
     std::printf("    start to the first box                               %8.1f\n", Median(firstBox));
     std::printf("  update check alone, fresh process                      %8.1f   (%.0f %% of the tool's own time)\n", u,
                 100.0 * u / o);
+    if (other)
+        std::printf("  compared build's own time (%s) %8.1f   (%.2f x the bare window, %.2f x the bare program with dialogs)\n",
+                    compare.c_str(), Median(otherOwn), Median(otherOwn) / b, Median(otherOwn) / bd);
 }
 
 struct Memory {
@@ -300,12 +323,22 @@ int main(int argc, char** argv) {
         std::printf("%.1f\n", Now() - t0);
         return 0;
     }
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    int runs = 7;
+    bool startOnly = false, writeOnly = false;
+    std::string compare;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--start-only") startOnly = true;
+        else if (arg == "--write-only") writeOnly = true;
+        else if (arg.rfind("--compare=", 0) == 0) compare = arg.substr(std::strlen("--compare="));
+        else runs = std::max(1, std::atoi(argv[i]));
+    }
     if (!DDrive::Mapped()) {
         std::fprintf(stderr, "tool_bench: drive D: is not the Wine session's folder ($DDRIVE)\n");
         return 1;
     }
-    if (!std::getenv("WRITE_ONLY")) StartBenchmark(runs);
+    if (!writeOnly) StartBenchmark(runs, compare);
+    if (startOnly) return 0;
     WriteBenchmark(std::max(3, runs / 2), 50000, "5 MB index");
     WriteBenchmark(std::max(3, runs / 2), 400, "small index (fixed costs)");
     return 0;

@@ -16,6 +16,10 @@ using namespace testing_support;
 
 namespace {
 
+// What the child must do (start, log a line, show a window) takes its time on a loaded machine:
+// the bound only ends a wait for something that does not come.
+constexpr DWORD kChildWaitMs = 60000;
+
 std::string FreshLog() {
     static int count = 0;
     const std::string path = ProgramFolder() + "skin_child_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++count) + ".log";
@@ -71,7 +75,7 @@ std::string ChildSession::WaitForLine(const std::string& prefix, size_t skip) co
                 return true;
             }
         return false;
-    }, 15000);
+    }, kChildWaitMs);
     return found;
 }
 
@@ -88,7 +92,7 @@ HWND ChildSession::Window(const std::string& title) const {
     WaitUntil([&] {
         EnumWindows(FindTitled, reinterpret_cast<LPARAM>(&state));
         return state.found != nullptr;
-    }, 15000);
+    }, kChildWaitMs);
     return state.found;
 }
 

@@ -22,13 +22,13 @@ public:
 
     // The log's lines so far.
     std::vector<std::string> Lines() const;
-    // Waits (up to 15 s) until a line starting with `prefix` is logged after the first `skip`
+    // Waits (up to a minute) until a line starting with `prefix` is logged after the first `skip`
     // lines; returns it ("" on timeout).
     std::string WaitForLine(const std::string& prefix, size_t skip = 0) const;
     size_t LineCount() const { return Lines().size(); }
     // The lines logged since line `from` that start with `prefix`.
     std::vector<std::string> LinesSince(size_t from, const std::string& prefix = "") const;
-    // A visible top-level window of the child with the title (waits up to 15 s).
+    // A visible top-level window of the child with the title (waits up to a minute).
     HWND Window(const std::string& title) const;
     DWORD Wait(DWORD timeoutMs) { return child_.Wait(timeoutMs); }
     DWORD Id() const { return child_.Id(); }

@@ -100,6 +100,7 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN: ChildLog::Append(who + "ctlcolor-previous " + Hex(message)); break;
     case WM_LBUTTONDOWN: ChildLog::Append(who + "lbuttondown"); break;
+    case WM_LBUTTONUP: ChildLog::Append(who + "lbuttonup"); break;
     case WM_TIMER: ChildLog::Append(who + "timer"); break;
     case WM_MOUSELEAVE: ChildLog::Append(who + "mouseleave"); break;
     case WM_MOUSEHOVER: ChildLog::Append(who + "mousehover"); break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/skin/SkinDriver.h"
+#include "tests/support/InputDriver.h"
 
 using namespace skin_test;
 
@@ -352,7 +353,7 @@ TEST(SkinFrame, HoverFadesInAndOutOverEightTicks) {
     for (int i = 1; i <= 8; ++i) {
         tick();
         const Rgb now = ChangedPixel(a, minimiseProbe, shown);
-        EXPECT_LT(Luminance(now), Luminance(shown)) << "tick " << i;
+        EXPECT_LT(Luminance(now), Luminance(shown)) << "tick " << i << "\n" << Show(child.LinesSince(mark));
         shown = now;
     }
     tick();
@@ -404,11 +405,18 @@ TEST(SkinFrame, HoverScreenshotsWithTheRealTimer) {
 // ---- window state ----
 
 TEST(SkinFrame, MaximisingKeepsTheTaskbarVisible) {
-    ChildSession child({"windows", "taskbar40", "M"});
+    ChildSession child({"windows", "taskbar40", "notips", "M"});
     ASSERT_NE(child.WaitForLine("ready"), "");
     HWND m = child.Window("skin M");
     ASSERT_TRUE(m);
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    // The maximised window will lie under the pointer, and every pointer event it gets then (the
+    // window coming under the pointer, moves the system hands on late, even between the press
+    // and the release given below) sets the button the release acts on. The pointer therefore
+    // rests, before the window grows, where the restore button will be: whatever comes when,
+    // it lies on that button.
+    const int restoreX = screenWidth - 94 + 2 + 27 + 13;
+    ASSERT_TRUE(testing_support::MovePointer(POINT{restoreX, 10}));
     MINMAXINFO info{};
     SendMessageA(m, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(info.ptMinTrackSize.x, 200);
@@ -426,10 +434,10 @@ TEST(SkinFrame, MaximisingKeepsTheTaskbarVisible) {
     EXPECT_EQ(info.ptMaxTrackSize.x, screenWidth);
     EXPECT_EQ(info.ptMaxTrackSize.y, screenHeight - 40);
 
-    // The same button restores. The maximised window now lies under the parked pointer, whose
-    // own moves would take the button's hot state away: the pointer rests on the button.
-    const int restoreX = ClientRectOf(m).right - 94 + 2 + 27 + 13;
-    MoveMouse(m, restoreX, 10);
+    // The same button restores, once the window has seen the pointer on it.
+    ASSERT_EQ(ClientRectOf(m).right - 94 + 2 + 27 + 13, restoreX);
+    const std::string onButton = "M mousemove " + std::to_string(restoreX) + ",10";
+    EXPECT_EQ(child.WaitForLine(onButton), onButton) << Show(child.Lines());
     ClickCaption(m, restoreX, 10);
     EXPECT_TRUE(WaitUntil([&] {
         const RECT r = ClientRectOf(m);

@@ -5,6 +5,7 @@ namespace testing_support {
 namespace {
 
 constexpr DWORD kSettleMs = 5000;
+constexpr DWORD kPressMs = 1000;
 
 // The normalised absolute coordinate that lands on pixel `pixel` of a screen `extent` wide.
 LONG Normalised(LONG pixel, int extent) { return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + extent - 1) / extent); }
@@ -21,6 +22,23 @@ void SendMouse(POINT screen, DWORD flags) {
 bool PointerAt(POINT screen) {
     POINT now{};
     return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+}
+
+template <class Condition>
+bool WaitUntil(Condition condition, DWORD timeoutMs) {
+    for (DWORD start = GetTickCount(); !condition(); Sleep(5))
+        if (GetTickCount() - start > timeoutMs) return false;
+    return true;
+}
+
+// Whether a window of the thread that owns `window` holds the mouse capture, as the system tells
+// another process. The standard controls take it on a press (a push button, a list box, a scroll
+// bar's arrow held down) and let it go on the release.
+bool ThreadHoldsCapture(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    return thread && GetGUIThreadInfo(thread, &info) && info.hwndCapture != nullptr;
 }
 
 }  // namespace
@@ -49,9 +67,14 @@ bool ClickClientPoint(HWND window, POINT client) {
     POINT screen = client;
     ClientToScreen(window, &screen);
     if (!MovePointer(screen)) return false;
+    // The press is seen before the release goes, and the release before the pointer moves on:
+    // pointer events the window's process has still to take in (Wine turns its X events into
+    // moves late) or the caller's next move could otherwise come between them and take the
+    // press off the control. A window that takes no capture gets a moment for its press.
     SendMouse(screen, MOUSEEVENTF_LEFTDOWN);
+    WaitUntil([&] { return ThreadHoldsCapture(window); }, kPressMs);
     SendMouse(screen, MOUSEEVENTF_LEFTUP);
-    return true;
+    return WaitUntil([&] { return !ThreadHoldsCapture(window); }, kSettleMs);
 }
 
 bool ClickWindow(HWND window) {

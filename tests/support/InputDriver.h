@@ -11,7 +11,8 @@ bool BringToFront(HWND topLevel);
 // Moves the pointer to the screen point and waits until it is reported there.
 bool MovePointer(POINT screen);
 // A left click at the point of the window's client area (the window's top-level window is brought
-// to the front first).
+// to the front first). Returns once the window's thread has taken the release (the capture its
+// press took is let go), so that the caller's next move cannot come between press and release.
 bool ClickClientPoint(HWND window, POINT client);
 // A left click at the centre of the window.
 bool ClickWindow(HWND window);

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "tests/files/scratch_folder.h"
+#include "tests/support/InputDriver.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/trimmer/ProcessWatch.h"
@@ -25,8 +30,8 @@ const std::string& PlantedBytes() {
     return bytes;
 }
 
-std::string ChildCommand(const char* mode, const std::string& folder) {
-    return SiblingCommand("trim_child.exe", {mode, folder});
+std::string ChildCommand(const char* mode, const std::string& folder, const std::string& rawTail = "") {
+    return SiblingCommand("trim_child.exe", {mode, folder}, rawTail);
 }
 
 // The processes the watched program started (all but the program itself).
@@ -218,6 +223,103 @@ TEST_F(TrimmerTest, EachDeactivationStartsOneRunAndActivationNone) {
     PostMessageA(window, WM_CLOSE, 0, 0);
     ASSERT_TRUE(watch.WaitUntilAllEnded());
     EXPECT_EQ(watch.Processes().front().exitCode, 0u);
+}
+
+// Another program's window, to take activation from the child as a user's switch does: a visible
+// window on a thread of the test that keeps its messages moving.
+class OtherProgramWindow {
+public:
+    OtherProgramWindow() {
+        thread_ = std::thread([this] {
+            HWND w = CreateWindowExA(0, "STATIC", "other program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 500, 200, 100,
+                                     nullptr, nullptr, nullptr, nullptr);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                window_ = w;
+                threadId_ = GetCurrentThreadId();
+                ready_ = true;
+            }
+            made_.notify_all();
+            MSG message;
+            while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+            if (w) DestroyWindow(w);
+        });
+        std::unique_lock<std::mutex> lock(mutex_);
+        made_.wait(lock, [this] { return ready_; });
+    }
+    ~OtherProgramWindow() {
+        PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+    HWND Window() const { return window_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable made_;
+    HWND window_ = nullptr;
+    DWORD threadId_ = 0;
+    bool ready_ = false;
+    std::thread thread_;
+};
+
+// The program's skinned window through its life: the start (a box before the window is first
+// shown), a switch to another program, the end. Only the switch away from the shown window is a
+// program going to the background; the start's box and the closing window start no trim.
+TEST_F(TrimmerTest, OnlyASwitchAwayFromTheShownWindowTrims) {
+    const struct Case {
+        const char* name;
+        bool startBox;    // a message box comes and goes before the window is first shown
+        bool switchAway;  // once shown and in front, another program's window is activated
+        size_t runs;      // utility runs over the whole life, the end included
+    } cases[] = {
+        {"a box before the first show, then closed", true, false, 0},
+        {"shown, then closed", false, false, 0},
+        {"shown, another program activated, then closed", false, true, 1},
+        {"a box, shown, another program activated, then closed", true, true, 1},
+    };
+    OtherProgramWindow other;
+    ASSERT_NE(other.Window(), nullptr);
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string windir = Path("skinned" + std::to_string(++number));
+        ASSERT_TRUE(CreateDirectoryA(windir.c_str(), nullptr));
+        ProcessWatch watch(ChildCommand("skinned", kDriveRoot, c.startBox ? " box" : ""), EnvironmentWith("windir", windir));
+        ASSERT_TRUE(watch.Started());
+        const DWORD child = watch.RootId();
+        if (c.startBox) {
+            HWND box = WaitForProcessDialog(child, 30000);
+            ASSERT_NE(box, nullptr);
+            WaitUntilBoxReady(box);
+            ASSERT_TRUE(BringToFront(box));  // the start's box in front, as the user sees it
+            PressDefaultButton(box);
+        }
+        HWND window = WaitForProcessWindow(child, "TrimChildSkinned", "trim child", 30000);
+        ASSERT_NE(window, nullptr);
+        struct Closer {
+            HWND window;
+            ~Closer() { PostMessageA(window, WM_CLOSE, 0, 0); }
+        } closer{window};
+        ASSERT_TRUE(BringToFront(window));
+        if (c.switchAway) {
+            ASSERT_TRUE(BringToFront(other.Window()));
+            // The switch's trim: its utility has run on the child and ended.
+            ASSERT_TRUE(watch.WaitFor([](const std::vector<WatchedProcess>& all) {
+                const auto started = Started(all);
+                return !started.empty() && std::all_of(started.begin(), started.end(), [](const auto& p) { return p.ended; });
+            }));
+            EXPECT_EQ(Started(watch.Processes()).size(), 1u) << "runs by the switch";
+            ASSERT_TRUE(BringToFront(window));  // back in front for its end
+        }
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        // The end waits for any trim it started, so every run is seen once the child has ended.
+        ASSERT_TRUE(watch.WaitUntilAllEnded());
+        std::vector<WatchedProcess> all = watch.Processes();
+        EXPECT_EQ(all.front().exitCode, 0u);
+        const std::vector<WatchedProcess> started = Started(all);
+        EXPECT_EQ(started.size(), c.runs);
+        for (const WatchedProcess& p : started) EXPECT_EQ(p.commandLine, windir + "\\empty.exe " + std::to_string(child));
+    }
 }
 
 }  // namespace
