@@ -284,6 +284,9 @@ void WriteBenchmark(int runs, int fillers, const char* label) {
         run->AnswerBox(IDNO);  // the mono question: kept stereo, the file is installed as chosen
         while (run->Text(kOggInfoBoxPlace).find("sha1") == std::string::npos) Sleep(5);
         run->SelectDisc(3);
+        // The driver spaces two clicks by the double-click time (two quick presses are a double
+        // click): that wait lies before the measured click, not inside it.
+        Sleep(GetDoubleClickTime() + 100);
         before = MemoryOf(run->Id());
         double t0 = Now();
         run->Click(kReplaceButtonPlace);
