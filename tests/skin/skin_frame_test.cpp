@@ -342,6 +342,13 @@ TEST(SkinFrame, HoverFadesInAndOutOverEightTicks) {
     MoveMouse(a, 300, 260);
     ASSERT_NE(child.WaitForLine("A mousehover", mark), "") << Show(child.Lines());
     ASSERT_TRUE(child.LinesSince(mark, "settimer").empty());
+    // Wine hands the real pointer's moves on twice, the second time late: let those late copies
+    // arrive before the sent moves start, or one at the resting point would undo a hover.
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 5000;) {
+        const size_t before = child.LinesSince(0, "A mousemove").size();
+        Sleep(300);
+        if (child.LinesSince(0, "A mousemove").size() == before) break;
+    }
     auto tick = [&] { SendMessageA(a, WM_TIMER, reinterpret_cast<WPARAM>(a), 0); };
     auto move = [&](int x, int y) { SendAt(a, WM_MOUSEMOVE, x, y); };
 
