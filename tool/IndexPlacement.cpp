@@ -63,18 +63,17 @@ RestoreOutcome RestoreIndexFromBackup(const std::string& indexPath) {
 }
 
 bool IndexFlag(std::string_view index, std::string_view name) {
-    // The flags stand before "objects" in the indexes that carry them; looking only there keeps
-    // an entry's key or value from reading as a flag.
-    const size_t objects = index.find("\"objects\"");
-    const std::string_view head = index.substr(0, objects);
+    // Only a top-level member can have the literal true as its value: an entry's key is followed
+    // by its object, and its members are "hash" and "size". So the whole text may be searched,
+    // wherever the flag stands among the members.
     const std::string key = "\"" + std::string(name) + "\"";
-    for (size_t k = head.find(key); k != std::string_view::npos; k = head.find(key, k + 1)) {
+    for (size_t k = index.find(key); k != std::string_view::npos; k = index.find(key, k + 1)) {
         size_t i = k + key.size();
-        while (i < head.size() && IsBlank(head[i])) ++i;
-        if (i >= head.size() || head[i] != ':') continue;
+        while (i < index.size() && IsBlank(index[i])) ++i;
+        if (i >= index.size() || index[i] != ':') continue;
         ++i;
-        while (i < head.size() && IsBlank(head[i])) ++i;
-        if (head.substr(i, 4) == "true") return true;
+        while (i < index.size() && IsBlank(index[i])) ++i;
+        if (index.substr(i, 4) == "true") return true;
     }
     return false;
 }

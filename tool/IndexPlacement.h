@@ -27,7 +27,8 @@ enum class RestoreOutcome {
 };
 RestoreOutcome RestoreIndexFromBackup(const std::string& indexPath);
 
-// True when the index's top-level member `name` is the literal true ("virtual": true).
+// True when the index's top-level member `name` is the literal true ("virtual": true), before or
+// after "objects".
 bool IndexFlag(std::string_view index, std::string_view name);
 
 // A file old versions play for a key of a replaced track: <root>\<key>.
