@@ -75,11 +75,13 @@ bool InstallObject(const std::string& objectPath, const Bytes& audio) {
     return WriteWholeFile(objectPath, audio.View());
 }
 
-// The track's replacement in this run, replacing an earlier one of the same track.
-void RecordReplacement(ToolVariables& tool, const std::string& track) {
-    std::erase_if(tool.replacements, [&](const DiscReplacement& r) { return r.track == track; });
+// The track's replacement in this run, replacing an earlier one of the same track; true when the
+// track had none yet (its list item gains its mark).
+bool RecordReplacement(ToolVariables& tool, const std::string& track) {
+    const size_t earlier = std::erase_if(tool.replacements, [&](const DiscReplacement& r) { return r.track == track; });
     tool.replacements.push_back({track, std::string(tool.oggPath.View()), std::string(tool.oggHash.View()),
                                  std::string(tool.oggSizeText.View())});
+    return earlier == 0;
 }
 
 enum class IndexPlace { driveD, original };
@@ -171,8 +173,7 @@ void WriteRoutine() {
 
     WriteTextProperty(kJsonTextBox, kEditContent, output.c_str());
     tool.runIndex = std::move(output);
-    if (!track.empty()) RecordReplacement(tool, track);
-    ShowDiscTracks(selection);
+    if (!track.empty() && RecordReplacement(tool, track)) ShowDiscTracks(selection);
 
     if (*place == IndexPlace::original)
         ShowToolMessage(ToolMessage::IndexWrittenInPlace, ConcatTexts(kInPlaceWrittenPrefix, tool.indexPath, kInPlaceWrittenSuffix).Get());
