@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 
+#include "tool/DiscKeys.h"
 #include "tool/DiscTable.h"
 
 namespace {
@@ -19,10 +20,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // The track of the disc key whose "records/" stands at `at`, or nothing: the key must open with
 // one of the three forms and close with ".ogg" and a quote, then a colon.
 std::string_view TrackAt(std::string_view text, size_t at) {
-    auto headIs = [&](std::string_view head) {
-        return at >= head.size() && text.compare(at - head.size(), head.size(), head) == 0;
-    };
-    if (!headIs("\"") && !headIs("\"sounds/") && !headIs("\"minecraft/sounds/")) return {};
+    if (DiscKeyHeadBefore(text, at).empty()) return {};
     const size_t begin = at + std::string_view("records/").size();
     const size_t quote = text.find('"', begin);
     if (quote == std::string_view::npos) return {};

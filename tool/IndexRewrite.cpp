@@ -8,6 +8,7 @@
 
 #include "commands/GbkSearch.h"
 #include "commands/GbkText.h"
+#include "tool/DiscKeys.h"
 
 namespace {
 
@@ -91,18 +92,13 @@ struct TrackEntry {
 std::vector<TrackEntry> FindTrackEntries(std::string_view text, std::string_view trackFileName) {
     const std::string tail = "records/" + std::string(trackFileName) + "\"";
     const std::boyer_moore_horspool_searcher searcher(tail.begin(), tail.end());
-    auto keyStartsAt = [&](size_t at, std::string_view head) {  // head: what the key has before the tail
-        return at >= head.size() && text.compare(at - head.size(), head.size(), head) == 0;
-    };
     std::vector<TrackEntry> entries;
     for (auto it = text.begin();;) {
         it = std::search(it, text.end(), searcher);
         if (it == text.end()) break;
         const size_t at = static_cast<size_t>(it - text.begin());
         it += static_cast<std::ptrdiff_t>(tail.size());
-        std::string_view head;  // the key's part before the tail, its quote included
-        for (std::string_view form : {"\"", "\"sounds/", "\"minecraft/sounds/"})
-            if (keyStartsAt(at, form)) head = form;
+        const std::string_view head = DiscKeyHeadBefore(text, at);
         if (head.empty()) continue;
         size_t colon = SkipBlanks(text, at + tail.size());
         if (colon >= text.size() || text[colon] != ':') continue;
@@ -176,7 +172,7 @@ std::string Apply(std::string_view text, std::vector<Edit>& edits) {
     out.reserve(text.size() + 64 * edits.size());
     size_t copied = 0;
     for (const Edit& e : edits) {
-        if (e.span.begin < copied) continue;  // inside an edit already made (a hash within a size value)
+        if (e.span.begin < copied) continue;  // never so while entries with overlapping members are refused
         out.append(text, copied, e.span.begin - copied);
         out.append(e.with);
         copied = e.span.end;

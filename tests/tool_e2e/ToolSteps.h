@@ -76,6 +76,13 @@ inline void WriteAndExpectSuccess(ToolRun& run, const std::string& indexName) {
     ExpectBox(run, kAudioWritten);
 }
 
+// What a write to D: leaves: the object under the audio's hash, and the index expected on D:.
+inline void ExpectInstalled(const GameFolder& game, const std::string& audio, const std::string& indexName,
+                            const std::string& expectedIndex) {
+    EXPECT_EQ(ReadFileBytes(game.Object(testing_support::Sha1Hex(audio))), audio);
+    EXPECT_TRUE(ReadFileBytes("D:\\" + indexName) == expectedIndex) << "the index on D: differs";
+}
+
 // A Yes/No question, answered with the button given.
 inline void ExpectQuestion(ToolRun& run, const Expected& e, int answer) {
     Box box = run.AnswerBox(answer);

@@ -418,9 +418,7 @@ TEST_F(ToolEndToEnd, AnAudioFileChangedSinceItWasChosenIsRefused) {
         // Chosen again, it goes through with its own hash.
         ChooseAudio(*run, audioPath, now);
         WriteAndExpectSuccess(*run, "1.12.json");
-        const std::string hash = Sha1Hex(now);
-        EXPECT_EQ(ReadFileBytes(game.Object(hash)), now);
-        EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), Render(WithTrack(model, "cat.ogg", hash, std::to_string(now.size())), IndexShape::minified));
+        ExpectInstalled(game, now, "1.12.json", Render(WithTrack(model, "cat.ogg", Sha1Hex(now), std::to_string(now.size())), IndexShape::minified));
         EndWithEscape(*run);
     }
 }
@@ -533,9 +531,7 @@ TEST_F(ToolEndToEnd, ACancelledAudioDialogKeepsTheEarlierChoice) {
     EXPECT_EQ(run->Text(kOggPathBoxPlace), audioPath);
     EXPECT_EQ(run->Text(kOggInfoBoxPlace), InfoText(audio));
     WriteAndExpectSuccess(*run, "1.12.json");
-    const std::string hash = Sha1Hex(audio);
-    EXPECT_EQ(ReadFileBytes(game.Object(hash)), audio);
-    EXPECT_EQ(ReadFileBytes("D:\\1.12.json"), Render(WithTrack(model, "cat.ogg", hash, std::to_string(audio.size())), IndexShape::minified));
+    ExpectInstalled(game, audio, "1.12.json", Render(WithTrack(model, "cat.ogg", Sha1Hex(audio), std::to_string(audio.size())), IndexShape::minified));
     EndWithEscape(*run);
 }
 
