@@ -69,7 +69,7 @@ constexpr WindowDef MainWindow() {
         .word1 = 0x00BE6000,
         .word2 = 0x19010005,
         .units = {
-            {.type = kWindowType, .id = kMainWindowUnitId, .rect = {50, 50, 537, 376}, .flags = kUnitVisible,
+            {.type = kWindowType, .id = kMainWindowUnitId, .rect = {50, 50, 537, 420}, .flags = kUnitVisible,
              .events = On0(ProgramHandler::StartupRoutine),
              .propertyData = PropertyBytes(ToolWindow("【V1.4】Vellumtone"))},
             {.type = kTransLabelType, .id = kStepsLabelId, .name = "透明标签2", .rect = {48, 48, 160, 56}, .flags = kUnitVisible,

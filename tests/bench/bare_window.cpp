@@ -64,7 +64,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     wc.lpszClassName = "BareWindow";
     RegisterClassA(&wc);
-    const int width = 537, height = 376;
+    const int width = 537, height = 420;
     HWND hwnd = CreateWindowExA(0, "BareWindow", "bare", WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX,
                                 (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
                                 width, height, nullptr, nullptr, instance, nullptr);

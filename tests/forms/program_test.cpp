@@ -56,9 +56,9 @@ TEST(Program, ShowsItsMainWindowAndEndsOnEscape) {
     RECT r;
     GetWindowRect(main, &r);
     EXPECT_EQ(r.right - r.left, 537);
-    EXPECT_EQ(r.bottom - r.top, 376);
+    EXPECT_EQ(r.bottom - r.top, 420);
     EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - 537) / 2);
-    EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 376) / 2);
+    EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 420) / 2);
     // (Its icons cannot be read from here: Wine answers WM_GETICON from another process with 0.
     // forms_test checks them from inside a program that carries the same icon resource.)
     EXPECT_EQ(GetWindow(main, GW_OWNER), nullptr);  // shown in the taskbar

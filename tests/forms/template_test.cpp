@@ -312,7 +312,7 @@ struct ExpectedUnit {
 
 // MainWindow's units as the tool's window layout gives them.
 constexpr ExpectedUnit kMainWindowUnits[] = {
-    {0x06010000, 0x00010001, "", {50, 50, 537, 376}, 1},
+    {0x06010000, 0x00010001, "", {50, 50, 537, 420}, 1},
     {0x16013E84, 0x00020005, "透明标签2", {48, 48, 160, 56}, 1},
     {0x16013E4C, 0x00020005, "透明标签1", {368, 304, 168, 16}, 1},
     {0x16011EF9, 0x00020005, "json文件目录标签", {24, 219, 424, 32}, 1},

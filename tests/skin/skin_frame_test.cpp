@@ -68,7 +68,7 @@ TEST(SkinFrame, MainWindowOfTheProgramHasTheTwoButtonStrip) {
     ASSERT_TRUE(main);
     const RECT client = ClientRectOf(main);
     EXPECT_EQ(client.right, 537);
-    EXPECT_EQ(client.bottom, 376);
+    EXPECT_EQ(client.bottom, 420);
     // Taken over: numbered, the previous procedure kept, the frame's procedure in its place,
     // the system menu added.
     EXPECT_EQ(Property(main, "Hw_lbID"), 1);
