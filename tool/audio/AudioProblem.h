@@ -17,7 +17,8 @@
     X(UnsupportedLayout, "不支持的声道数或采样率")               \
     X(TooManyChannels, "两个以上的声道只能转为单声道")           \
     X(CannotWrite, "无法写出转换后的文件")                       \
-    X(OutOfMemory, "内存不足")
+    X(OutOfMemory, "内存不足")                                   \
+    X(Stopped, "已停止")
 
 enum class AudioProblem {
 #define AUDIO_PROBLEM_NAME(name, text) name,
