@@ -50,7 +50,11 @@ set(_audio_prefix ${_audio_dir}/prefix)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_audio_build_script}
                                                               ${DISCTOOL_AUDIO_SOURCES}/versions.txt)
 file(SHA256 ${_audio_build_script} _audio_script_hash)
-file(READ ${DISCTOOL_AUDIO_SOURCES}/versions.txt _audio_versions_text)
+# The key holds the codec packages' lines alone: other sources in the folder (zlib) do not
+# rebuild the codecs.
+file(STRINGS ${DISCTOOL_AUDIO_SOURCES}/versions.txt _audio_version_lines REGEX "^(libogg|libvorbis|flac|mpg123) ")
+list(JOIN _audio_version_lines "\n" _audio_versions_text)
+string(APPEND _audio_versions_text "\n")
 set(_audio_key "${TOOLCHAIN_PREFIX} ${_audio_cflags} ${_audio_script_hash}\n${_audio_versions_text}")
 set(_audio_libs vorbisenc vorbisfile vorbis ogg FLAC mpg123)  # in link order
 set(_audio_stamp ${_audio_dir}/built.txt)

@@ -1,7 +1,7 @@
 #!/bin/bash
-# Fetches the sources of the audio codec libraries (libogg, libvorbis, flac, mpg123) from the
-# Debian release's source packages, Debian's patches applied, into one folder that the build
-# trees of both targets share:
+# Fetches the sources of the audio codec libraries (libogg, libvorbis, flac, mpg123) and of zlib
+# (its minizip writes the resource pack) from the Debian release's source packages, Debian's
+# patches applied, into one folder that the build trees of both targets share:
 #   bash scripts/get-audio-sources.sh [DEST]         (DEST defaults to $BUILD_ROOT/audio-sources)
 # Apt is pointed at a private list of deb-src entries derived from this machine's own Debian
 # entries (the same mirrors, suites and keys; no host is named here) with its own index folder,
@@ -12,7 +12,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 dest=${1:-${BUILD_ROOT:-$here/../build}/audio-sources}
-packages=(libogg libvorbis flac mpg123)
+packages=(libogg libvorbis flac mpg123 zlib)
 mkdir -p "$dest"
 dest=$(cd "$dest" && pwd)
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?}")
@@ -58,6 +58,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     # security suite's pool is the one that is sure to hold every file of it.
     suites=("$p")
     [ "$p" = mpg123 ] && suites=("$p/$codename-security" "$p")
+    # zlib's security update (a minizip fix) is listed but not always held by the mirror's
+    # security pool; the release's own version is taken then.
+    [ "$p" = zlib ] && suites=("$p/$codename-security" "$p/$codename")
     ok=
     for s in "${suites[@]}"; do
       if apt-get "${apt[@]}" source --download-only -qq "$s" >"$state/source-$p.log" 2>&1; then ok=1; break; fi

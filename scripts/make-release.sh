@@ -3,8 +3,9 @@
 #   Vellumtone.exe          the i686 (32-bit) program
 #   使用说明.txt             a short usage note in Chinese for players
 #   the licence texts and notices of the libraries linked into it: every *COPYING*, *LICENSE*
-#   and *NOTICE* file the build places beside the program in build/i686/bin, and the copyright
-#   file of the mingw-w64 runtime the compiler links in
+#   and *NOTICE* file the build places beside the program in build/i686/bin (zlib's and minizip's
+#   zlib-LICENSE.txt and minizip-LICENSE.txt among them), and the copyright file of the
+#   mingw-w64 runtime the compiler links in
 # Builds first (both targets, as scripts/build.sh does).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
