@@ -32,3 +32,7 @@ inline constexpr int32_t kDialogFileName = 10;   // CommonDlg: file name
 inline constexpr int32_t kDialogFilter = 11;     // CommonDlg: filter
 inline constexpr int32_t kDialogFolder = 13;     // CommonDlg: initial folder
 inline constexpr int32_t kCheckBoxChecked = 9;   // CheckBox: checked (1) or not (0)
+inline constexpr int32_t kDialogType = 8;         // CommonDlg: 0 open, 1 save
+inline constexpr int32_t kDialogExtension = 14;   // CommonDlg: default extension
+inline constexpr int32_t kDialogMustExist = 16;   // CommonDlg: the file must exist
+inline constexpr int32_t kDialogOverwrite = 17;   // CommonDlg: ask before replacing a file

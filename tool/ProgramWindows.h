@@ -34,6 +34,7 @@ inline constexpr uint32_t kFileDialogId = 0x16010008;
 inline constexpr uint32_t kChooseOggButtonId = 0x16010002;
 inline constexpr uint32_t kOverwriteBoxId = 0x16013E90;
 inline constexpr uint32_t kRestoreButtonId = 0x16013E91;
+inline constexpr uint32_t kPackButtonId = 0x16013E92;
 // AboutWindow and its unit.
 inline constexpr uint32_t kAboutWindowId = 0x52013E38;
 inline constexpr uint32_t kAboutWindowUnitId = 0x06013E37;
@@ -120,6 +121,9 @@ constexpr WindowDef MainWindow() {
             {.type = kButtonType, .id = kRestoreButtonId, .name = "还原原版按钮", .rect = {344, 322, 100, 40},
              .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::RestoreRoutine),
              .propertyData = PropertyBytes(PlainButton("还原原版"))},
+            {.type = kButtonType, .id = kPackButtonId, .name = "生成资源包按钮", .rect = {344, 368, 100, 40},
+             .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::PackRoutine),
+             .propertyData = PropertyBytes(PlainButton("生成资源包"))},
         },
     };
 }

@@ -41,6 +41,18 @@ RT_CONSTANT const char kRestoreQuestionSuffix[] = "\r\n还原原版json？本次
 RT_CONSTANT const char kNoBackupPrefix[] = "没有找到备份文件\r\n";
 RT_CONSTANT const char kNoBackupSuffix[] = "\r\n未进行还原。";
 RT_CONSTANT const char kRestoredPrefix[] = "已用备份还原原版json：\r\n";
+RT_CONSTANT const char kPackAudioUnreadablePrefix[] = "无法读取要放入资源包的音频文件：\r\n";
+RT_CONSTANT const char kPackAudioUnreadableSuffix[] = "\r\n它已被删除或修改，未生成资源包。请重新读入音频文件并替换该唱片。";
+RT_CONSTANT const char kPackTooLargePrefix[] = "资源包约有 ";
+RT_CONSTANT const char kPackTooLargeSuffix[] =
+    " MB，超过100 MB：服务器无法把它发给玩家（服务器下发的资源包最大100 MB），但在自己的游戏中可以使用。\r\n是否仍然生成？";
+RT_CONSTANT const char kPackNotWrittenPrefix[] = "无法写入资源包：\r\n";
+RT_CONSTANT const char kPackNotWrittenSuffix[] = "\r\n该文件夹无法写入，或同名文件正被其他程序使用。未生成资源包，原有文件保持不变。";
+RT_CONSTANT const char kPackWrittenPrefix[] = "资源包已生成：\r\n";
+RT_CONSTANT const char kPackSizeLabel[] = "\r\n大小：";
+RT_CONSTANT const char kPackHashLabel[] = " 字节\r\nSHA-1：";
+RT_CONSTANT const char kPackWrittenSuffix[] =
+    "\r\n启用方法：进入游戏，选项 → 资源包，把它移到右侧（已选中的资源包）一栏，点击完成。";
 
 int32_t ShowToolMessage(ToolMessage message) {
     return ShowToolMessage(message, kMessageRows[static_cast<size_t>(message)].text);

@@ -31,7 +31,12 @@
     X(RestoreQuestion, "", 0x24, "还原原版")                                                               \
     X(NoBackup, "", 0x30, "提示")                                                                        \
     X(Restored, "", 0, "还原成功")                                                                       \
-    X(RestoreFailed, "无法覆盖原json（文件只读或正被其他程序使用），未进行还原。", 0x10, "错误")
+    X(RestoreFailed, "无法覆盖原json（文件只读或正被其他程序使用），未进行还原。", 0x10, "错误")               \
+    X(NoDiscForPack, "请先在列表中选择要放入资源包的唱片。", 0x30, "提示")                                      \
+    X(PackAudioUnreadable, "", 0x30, "提示")                                                               \
+    X(PackTooLarge, "", 0x34, "资源包超过100 MB")                                                          \
+    X(PackNotWritten, "", 0x10, "错误")                                                                   \
+    X(PackWritten, "", 0, "资源包已生成")
 
 enum class ToolMessage : int32_t {
 #define TOOL_MESSAGE_ENUM(name, text, style, title) name,
@@ -57,3 +62,13 @@ extern const char kRestoreQuestionSuffix[];
 extern const char kNoBackupPrefix[];          // then the backup's path, then kNoBackupSuffix
 extern const char kNoBackupSuffix[];
 extern const char kRestoredPrefix[];          // then the index path
+extern const char kPackAudioUnreadablePrefix[];  // then the audio file's path, then kPackAudioUnreadableSuffix
+extern const char kPackAudioUnreadableSuffix[];
+extern const char kPackTooLargePrefix[];      // then the size in MB, then kPackTooLargeSuffix
+extern const char kPackTooLargeSuffix[];
+extern const char kPackNotWrittenPrefix[];    // then the pack's path, then kPackNotWrittenSuffix
+extern const char kPackNotWrittenSuffix[];
+extern const char kPackWrittenPrefix[];       // then the path, kPackSizeLabel, the size, kPackHashLabel,
+extern const char kPackSizeLabel[];           // the SHA-1, kPackWrittenSuffix
+extern const char kPackHashLabel[];
+extern const char kPackWrittenSuffix[];

@@ -25,6 +25,9 @@ struct ToolVariables {
     std::vector<std::string> discTracks;        // DiscList's tracks in list order, plain names
     std::string runIndex;                       // the index text the last write of this run produced
     std::vector<DiscReplacement> replacements;  // this run's, one per track, latest last
+    // Discs given to a resource pack only (no write), one per track; a later write of the track
+    // takes its place.
+    std::vector<DiscReplacement> packDiscs;
 };
 
 ToolVariables& Tool();

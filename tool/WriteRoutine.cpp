@@ -79,6 +79,7 @@ bool InstallObject(const std::string& objectPath, const Bytes& audio) {
 // track had none yet (its list item gains its mark).
 bool RecordReplacement(ToolVariables& tool, const std::string& track) {
     const size_t earlier = std::erase_if(tool.replacements, [&](const DiscReplacement& r) { return r.track == track; });
+    std::erase_if(tool.packDiscs, [&](const DiscReplacement& r) { return r.track == track; });
     tool.replacements.push_back({track, std::string(tool.oggPath.View()), std::string(tool.oggHash.View()),
                                  std::string(tool.oggSizeText.View())});
     return earlier == 0;
