@@ -1,7 +1,8 @@
 // The main job's demo where no one sits at the display: drives the tool through one replacement
 // in a demo game folder, as a user would, and saves a picture of the main window on the way
 // (and of the about window, when a second picture is named).
-//   demo_driver PROGRAM INDEX AUDIO PICTURE.bmp [ABOUT.bmp]
+//   demo_driver PROGRAM INDEX AUDIO PICTURE.bmp [ABOUT.bmp [PACK.bmp]]
+// With PACK.bmp it then makes the resource pack and pictures its box over the main window.
 // PROGRAM is the tool inside the game's .minecraft folder, INDEX the index to choose in the first
 // dialog, AUDIO the Ogg file to choose. Prints each message box it answers; exit code 0 when the
 // replacement went through and the tool ended.
@@ -19,10 +20,8 @@ using namespace tool_e2e;
 
 namespace {
 
-// The window as the screen shows it, as a 24-bit BMP file.
-bool SaveWindowPicture(HWND window, const std::string& path) {
-    RECT r;
-    GetWindowRect(window, &r);
+// An area of the screen as a 24-bit BMP file.
+bool SaveScreenPicture(const RECT& r, const std::string& path) {
     const int w = r.right - r.left, h = r.bottom - r.top;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
@@ -51,6 +50,13 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
     return written;
 }
 
+// The window as the screen shows it.
+bool SaveWindowPicture(HWND window, const std::string& path) {
+    RECT r;
+    GetWindowRect(window, &r);
+    return SaveScreenPicture(r, path);
+}
+
 void Say(const char* what) { std::printf("demo: %s\n", what); std::fflush(stdout); }
 
 // The tool's GBK text as UTF-8, for the Linux terminal the demo runs in.
@@ -75,7 +81,7 @@ bool AnswerBoxSaying(ToolRun& run) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: demo_driver PROGRAM INDEX AUDIO PICTURE.bmp [ABOUT.bmp]\n");
+        std::fprintf(stderr, "usage: demo_driver PROGRAM INDEX AUDIO PICTURE.bmp [ABOUT.bmp [PACK.bmp]]\n");
         return 2;
     }
     const std::string program = argv[1], index = argv[2], audio = argv[3], picture = argv[4];
@@ -114,6 +120,32 @@ int main(int argc, char** argv) {
     }
     Say("replacing");
     if (!run.Click(kReplaceButtonPlace) || !AnswerBoxSaying(run) || !AnswerBoxSaying(run)) return 1;
+    if (argc > 6) {
+        // The resource pack with the disc just replaced, saved under the name the dialog offers
+        // (in the game's resourcepacks folder); its box, beside the main window, pictured.
+        Say("making the resource pack");
+        if (!run.Click(kPackButtonPlace)) return 1;
+        HWND dialog = run.NextDialog();
+        if (!dialog) return 1;
+        std::string offered;
+        for (DWORD start = GetTickCount(); GetTickCount() - start < 20000 && offered.empty(); Sleep(10))
+            offered = testing_support::ControlText(GetDlgItem(dialog, 0x47C));
+        if (!testing_support::ChooseInFileDialog(dialog, offered)) return 1;
+        HWND box = run.NextDialog();
+        if (!box) return 1;
+        RECT boxArea, mainArea;
+        GetWindowRect(box, &boxArea);
+        GetWindowRect(main, &mainArea);
+        const int boxLeft = mainArea.left + 24, boxTop = mainArea.bottom - (boxArea.bottom - boxArea.top) - 24;
+        SetWindowPos(box, HWND_TOP, boxLeft, boxTop, 0, 0, SWP_NOSIZE);
+        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(300);
+        GetWindowRect(box, &boxArea);
+        RECT both;
+        UnionRect(&both, &mainArea, &boxArea);
+        if (!SaveScreenPicture(both, argv[6])) return 1;
+        if (!AnswerBoxSaying(run)) return 1;
+    }
     run.PressEscape(main);
     return run.WaitExit(30000) == 0 ? 0 : 1;
 }
