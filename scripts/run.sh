@@ -50,13 +50,19 @@ else
   # (Wine's file dialog notes that drive Z: has no volume label: that line is left out.)
   "$here/wine-run.sh" "$bin/demo_driver.exe" "$(winpath "$demo/.minecraft/Vellumtone.exe")" "$index" "$audio" \
     "$(winpath "$BUILD_ROOT/demo-main-window.bmp")" "$(winpath "$BUILD_ROOT/demo-about-window.bmp")" \
+    "$(winpath "$BUILD_ROOT/demo-pack.bmp")" \
     2> >(grep -v 'FS volume label' >&2)
   convert "$BUILD_ROOT/demo-main-window.bmp" "$shot" && rm -f "$BUILD_ROOT/demo-main-window.bmp"
   convert "$BUILD_ROOT/demo-about-window.bmp" "$BUILD_ROOT/demo-about-window.png" && rm -f "$BUILD_ROOT/demo-about-window.bmp"
-  echo "run: pictures of the main window and the about window: $shot, $BUILD_ROOT/demo-about-window.png"
+  convert "$BUILD_ROOT/demo-pack.bmp" "$BUILD_ROOT/demo-pack.png" && rm -f "$BUILD_ROOT/demo-pack.bmp"
+  echo "run: pictures of the main window, the about window and the resource pack's box: $shot," \
+       "$BUILD_ROOT/demo-about-window.png, $BUILD_ROOT/demo-pack.png"
 fi
 if [ -f "$DDRIVE/1.12.json" ]; then
   echo "run: the rewritten index: $DDRIVE/1.12.json (drive D: of the Wine session)"
   grep -o '"minecraft/sounds/records/cat.ogg":{[^}]*}' "$DDRIVE/1.12.json" || true
   echo "run: objects installed: $(cd "$demo/.minecraft/assets/objects" && find . -type f | sed 's|^\./||')"
+fi
+if [ -d "$demo/.minecraft/resourcepacks" ]; then
+  echo "run: the resource pack: $(cd "$demo/.minecraft/resourcepacks" && ls)"
 fi

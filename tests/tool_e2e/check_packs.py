@@ -133,7 +133,10 @@ def main():
     failed = 0
     seen = set()
     for line in lines:
-        problems = check(folder, line, icon)
+        try:
+            problems = check(folder, line, icon)
+        except (OSError, KeyError, ValueError, AssertionError, zipfile.BadZipFile, zlib.error, struct.error) as e:
+            problems = [f"unreadable: {e!r}"]
         seen.add(line.split("\t")[1])
         print(("FAIL " if problems else "ok   ") + line.split("\t")[0] + "".join("\n     " + p for p in problems))
         failed += bool(problems)
