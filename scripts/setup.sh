@@ -28,6 +28,7 @@ packages=(
   zip                                                 # the release zip
   dpkg-dev                                            # dpkg-source unpacks the audio codecs' source packages
   sox lame flac vorbis-tools                          # the audio tests' inputs and the check of their outputs
+  ffmpeg e2fsprogs                                    # the pack tests' large track (pages repeated), chattr for a locked folder
 )
 # Programs that may come from elsewhere (some Node.js builds bring their own npm): the package
 # only where the command is missing.
