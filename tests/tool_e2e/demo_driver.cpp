@@ -144,7 +144,11 @@ int main(int argc, char** argv) {
         RECT both;
         UnionRect(&both, &mainArea, &boxArea);
         if (!SaveScreenPicture(both, argv[6])) return 1;
-        if (!AnswerBoxSaying(run)) return 1;
+        const testing_support::BoxSeen seen = testing_support::ReadBox(box);
+        std::printf("demo: box \"%s\": %s\n", Utf8(seen.caption).c_str(), Utf8(seen.text).c_str());
+        std::fflush(stdout);
+        testing_support::PressButton(box, IDOK);
+        if (!testing_support::WaitUntilGone(box, 30000)) return 1;
     }
     run.PressEscape(main);
     return run.WaitExit(30000) == 0 ? 0 : 1;
