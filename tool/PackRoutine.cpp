@@ -135,6 +135,7 @@ void PackRoutine() {
             chosenNow = now;
         }
     }
+    // The list selects its first item when the index is read, so this is a guard only.
     if (discs.empty()) return void(ShowToolMessage(ToolMessage::NoDiscForPack));
 
     const std::string runDirectory(cmd::TakeText(cmd::Call(RunDirectory)).View());

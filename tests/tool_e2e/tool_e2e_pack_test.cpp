@@ -221,19 +221,14 @@ TEST_F(PackEndToEnd, APackOverTheServersLimitIsAnnouncedFirst) {
 }
 
 // A folder that cannot be written (made so by the test's set-up, tool_e2e_pack_lock): a clear
-// message and nothing left there; the program goes on. Before it: no disc selected, nothing packed.
+// message and nothing left there; the program goes on.
 TEST_F(PackEndToEnd, AFolderThatCannotBeWrittenGetsAMessageAndNothing) {
     const std::string locked = ProgramFolder() + "tool_e2e-locked";
     ASSERT_NE(GetFileAttributesA(locked.c_str()), INVALID_FILE_ATTRIBUTES) << "made by tool_e2e_pack_lock";
     ASSERT_FALSE(WriteFileBytes(locked + "\\probe", "x")) << "the folder must refuse writes";
     GameFolder game("pack_locked");
     auto run = StartWithIndex(game, game.PutIndex("5.json", Render(MakeIndex(50, DiscKeys::current, DiscHashes::stock), IndexShape::minified)));
-    // Audio chosen but no disc selected and none assigned yet: nothing to pack.
-    const std::string audio = PlainOgg(3);
-    ChooseAudio(*run, game.PutOutside("m.ogg", audio), audio);
-    ASSERT_TRUE(run->Click(kPackButtonPlace));
-    ExpectBox(*run, {"请先在列表中选择要放入资源包的唱片。", 0x30, "提示"});
-    ASSERT_TRUE(run->SelectDisc(11));
+    ChooseAndSelect(*run, game, 11, PlainOgg(3), "m.ogg");
     const std::string path = locked + "\\唱片音乐-5.zip";
     PressPackAndSave(*run, path);
     ExpectBox(*run, PackNotWritten(path));
