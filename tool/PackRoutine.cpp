@@ -180,7 +180,10 @@ void PackRoutine() {
     if (zip.empty() || !WriteWholeFile(*path, zip))
         return void(ShowToolMessage(ToolMessage::PackNotWritten,
                                     (std::string(kPackNotWrittenPrefix) + *path + kPackNotWrittenSuffix).c_str()));
-    if (chosenNow) tool.packDiscs.push_back(*chosenNow);
+    if (chosenNow) {
+        std::erase_if(tool.packDiscs, [&](const DiscReplacement& d) { return d.track == chosenNow->track; });
+        tool.packDiscs.push_back(*chosenNow);
+    }
 
     const std::string hash = LowerHex(ComputeSha1Hex(Bytes::Copy(zip.data(), zip.size()).Get()));
     ShowToolMessage(ToolMessage::PackWritten, (std::string(kPackWrittenPrefix) + *path + kPackSizeLabel + std::to_string(zip.size()) +
