@@ -23,6 +23,7 @@ inline constexpr UnitName kDiscList{kMainWindowId, kDiscListId, tpl::kListBoxTyp
 inline constexpr UnitName kJsonTextBox{kMainWindowId, kJsonTextBoxId, tpl::kEditBoxType};
 inline constexpr UnitName kFileDialog{kMainWindowId, kFileDialogId, tpl::kCommonDlgType};
 inline constexpr UnitName kOverwriteBox{kMainWindowId, kOverwriteBoxId, tpl::kCheckBoxType};
+inline constexpr UnitName kProgressBar{kMainWindowId, kProgressBarId, tpl::kProgressBarType};
 
 inline constexpr int32_t kLabelCaption = 8;      // TransLabel: caption
 inline constexpr int32_t kEditContent = 8;       // EditBox: content
@@ -32,3 +33,7 @@ inline constexpr int32_t kDialogFileName = 10;   // CommonDlg: file name
 inline constexpr int32_t kDialogFilter = 11;     // CommonDlg: filter
 inline constexpr int32_t kDialogFolder = 13;     // CommonDlg: initial folder
 inline constexpr int32_t kCheckBoxChecked = 9;   // CheckBox: checked (1) or not (0)
+inline constexpr int32_t kUnitVisibleProperty = 5;  // any unit: shown (1) or hidden (0)
+inline constexpr int32_t kBarPosition = 8;       // ProgressBar: position
+inline constexpr int32_t kBarMinimum = 9;        // ProgressBar: the range's low end
+inline constexpr int32_t kBarMaximum = 10;       // ProgressBar: the range's high end

@@ -31,7 +31,8 @@
     X(RestoreQuestion, "", 0x24, "还原原版")                                                               \
     X(NoBackup, "", 0x30, "提示")                                                                        \
     X(Restored, "", 0, "还原成功")                                                                       \
-    X(RestoreFailed, "无法覆盖原json（文件只读或正被其他程序使用），未进行还原。", 0x10, "错误")
+    X(RestoreFailed, "无法覆盖原json（文件只读或正被其他程序使用），未进行还原。", 0x10, "错误")           \
+    X(StopQuestion, "正在处理音频，是否停止？", 0x24, "停止")
 
 enum class ToolMessage : int32_t {
 #define TOOL_MESSAGE_ENUM(name, text, style, title) name,
