@@ -14,6 +14,7 @@ inline constexpr uint32_t kEditBoxType = 0x00010005;
 inline constexpr uint32_t kButtonType = 0x0001000B;
 inline constexpr uint32_t kCheckBoxType = 0x0001000C;
 inline constexpr uint32_t kListBoxType = 0x0001000F;
+inline constexpr uint32_t kProgressBarType = 0x00010012;
 inline constexpr uint32_t kCommonDlgType = 0x0001001F;
 inline constexpr uint32_t kTransLabelType = 0x00020005;
 

@@ -9,6 +9,7 @@
 #include "forms/units/CommonDlgUnit.h"
 #include "forms/units/EditBoxUnit.h"
 #include "forms/units/ListBoxUnit.h"
+#include "forms/units/ProgressBarUnit.h"
 #include "forms/units/TransLabelUnit.h"
 #include "forms/units/WindowUnit.h"
 #include "runtime/RuntimeApplication.h"
@@ -28,6 +29,7 @@ constexpr UnitTypeRow kUnitTypeRows[] = {
     {tpl::kButtonType, &kButtonUnitType},
     {tpl::kCheckBoxType, &kCheckBoxUnitType},
     {tpl::kListBoxType, &kListBoxUnitType},
+    {tpl::kProgressBarType, &kProgressBarUnitType},
     {tpl::kCommonDlgType, &kCommonDlgUnitType},
     {tpl::kTransLabelType, &kTransLabelUnitType},
 };

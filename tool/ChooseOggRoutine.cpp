@@ -9,6 +9,7 @@
 #include "commands/TextOperations.h"
 #include "commands/WindowCommands.h"
 #include "tool/AudioFingerprint.h"
+#include "tool/BackgroundJob.h"
 #include "tool/ProgramRoutines.h"
 #include "tool/ToolMessages.h"
 #include "tool/ToolVariables.h"
@@ -23,6 +24,19 @@ constexpr int32_t kAnsweredYes = 5;  // the message box command's code for Yes
 
 void ShowUnreadable(const char* reason) {
     ShowToolMessage(ToolMessage::AudioUnreadable, ConcatTexts(kAudioUnreadablePrefix, reason).Get());
+}
+
+// The file to install: a file installed as chosen is only checked, on the spot; a conversion runs
+// off the window's thread, with the progress bar, and may be stopped.
+ConversionResult Convert(const char* chosen, const std::string& folder, const AudioFileFacts& facts, bool mono) {
+    if (IsInstalledAsChosen(facts.stream, mono)) return ConvertAudioFile(chosen, folder.c_str(), mono);
+    const std::string input = chosen;  // the worker reads its own copy, not the runtime's text
+    const std::optional<ConversionResult> converted = RunAudioJob(
+        [&](ProgressSpan span) { return ConvertAudioFile(input.c_str(), folder.c_str(), mono, span); });
+    if (converted) return *converted;
+    ConversionResult failed;
+    failed.problem = AudioProblem::OutOfMemory;  // the only failure that leaves the job without a result
+    return failed;
 }
 
 }  // namespace
@@ -42,8 +56,8 @@ void ChooseOggRoutine() {
     }
     const bool mono = facts.stream.channels > 1 && ShowToolMessage(ToolMessage::StereoQuestion) == kAnsweredYes;
     Text runDirectory = cmd::TakeText(cmd::Call(RunDirectory));
-    const ConversionResult result =
-        ConvertAudioFile(chosen.Get(), ConvertedAudioFolder(runDirectory.Get()).c_str(), mono);
+    const ConversionResult result = Convert(chosen.Get(), ConvertedAudioFolder(runDirectory.Get()), facts, mono);
+    if (result.problem == AudioProblem::Stopped) return;  // the player stopped it: the earlier choice stays
     if (result.outcome == ConversionOutcome::Failed) {
         ShowUnreadable(result.Reason());
         return;

@@ -23,6 +23,7 @@ inline constexpr UnitName kDiscList{kMainWindowId, kDiscListId, tpl::kListBoxTyp
 inline constexpr UnitName kJsonTextBox{kMainWindowId, kJsonTextBoxId, tpl::kEditBoxType};
 inline constexpr UnitName kFileDialog{kMainWindowId, kFileDialogId, tpl::kCommonDlgType};
 inline constexpr UnitName kOverwriteBox{kMainWindowId, kOverwriteBoxId, tpl::kCheckBoxType};
+inline constexpr UnitName kProgressBar{kMainWindowId, kProgressBarId, tpl::kProgressBarType};
 
 inline constexpr int32_t kLabelCaption = 8;      // TransLabel: caption
 inline constexpr int32_t kEditContent = 8;       // EditBox: content
@@ -36,3 +37,7 @@ inline constexpr int32_t kDialogType = 8;         // CommonDlg: 0 open, 1 save
 inline constexpr int32_t kDialogExtension = 14;   // CommonDlg: default extension
 inline constexpr int32_t kDialogMustExist = 16;   // CommonDlg: the file must exist
 inline constexpr int32_t kDialogOverwrite = 17;   // CommonDlg: ask before replacing a file
+inline constexpr int32_t kUnitVisibleProperty = 5;  // any unit: shown (1) or hidden (0)
+inline constexpr int32_t kBarPosition = 8;       // ProgressBar: position
+inline constexpr int32_t kBarMinimum = 9;        // ProgressBar: the range's low end
+inline constexpr int32_t kBarMaximum = 10;       // ProgressBar: the range's high end

@@ -13,6 +13,7 @@
 #include "forms/units/CommonDlgProperties.h"
 #include "forms/units/EditBoxProperties.h"
 #include "forms/units/ListBoxProperties.h"
+#include "forms/units/ProgressBarProperties.h"
 #include "forms/units/TransLabelProperties.h"
 #include "forms/units/WindowProperties.h"
 #include "tool/ProgramCode.h"
@@ -35,6 +36,7 @@ inline constexpr uint32_t kChooseOggButtonId = 0x16010002;
 inline constexpr uint32_t kOverwriteBoxId = 0x16013E90;
 inline constexpr uint32_t kRestoreButtonId = 0x16013E91;
 inline constexpr uint32_t kPackButtonId = 0x16013E92;
+inline constexpr uint32_t kProgressBarId = 0x16013E94;
 // AboutWindow and its unit.
 inline constexpr uint32_t kAboutWindowId = 0x52013E38;
 inline constexpr uint32_t kAboutWindowUnitId = 0x06013E37;
@@ -124,6 +126,9 @@ constexpr WindowDef MainWindow() {
             {.type = kButtonType, .id = kPackButtonId, .name = "生成资源包按钮", .rect = {344, 368, 100, 40},
              .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::PackRoutine),
              .propertyData = PropertyBytes(PlainButton("生成资源包"))},
+            // The progress of a long audio job, shown only while one runs (the skin paints it).
+            {.type = kProgressBarType, .id = kProgressBarId, .name = "进度条", .rect = {24, 388, 300, 16}, .flags = 0,
+             .propertyData = PropertyBytes(ProgressBarProperties{.maximum = 1000})},
         },
     };
 }

@@ -36,7 +36,8 @@
     X(PackAudioUnreadable, "", 0x30, "提示")                                                               \
     X(PackTooLarge, "", 0x34, "资源包超过100 MB")                                                          \
     X(PackNotWritten, "", 0x10, "错误")                                                                   \
-    X(PackWritten, "", 0, "资源包已生成")
+    X(PackWritten, "", 0, "资源包已生成")                                                                  \
+    X(StopQuestion, "正在处理音频，是否停止？", 0x24, "停止")
 
 enum class ToolMessage : int32_t {
 #define TOOL_MESSAGE_ENUM(name, text, style, title) name,

@@ -291,6 +291,35 @@ TEST_F(AudioFiles, AnOutputFolderThatCannotBeMadeIsAReason) {
     EXPECT_TRUE(Listing(Path()).empty());
 }
 
+// A conversion fills its share of a job's progress to its end. A stop asked for ends it with "已停止" and nothing left: no new
+// file, no temporary file, no folder made for it; an earlier file of that name stays.
+TEST_F(AudioFiles, TheConversionReportsItsShareAndStopsWhenAsked) {
+    const std::string wav = Input("wav_s16_mono_48000.wav");
+    CreateDirectoryA(Path("stopped").c_str(), nullptr);
+    Put("stopped\\wav_s16_mono_48000.ogg", "earlier");
+    for (const std::string& folder : {Path("stopped"), Path("not made")}) {
+        SCOPED_TRACE(folder);
+        WorkProgress progress;
+        progress.RequestStop();
+        const ConversionResult r = ConvertAudioFile(wav.c_str(), folder.c_str(), false, {&progress});
+        EXPECT_EQ(r.outcome, ConversionOutcome::Failed);
+        EXPECT_STREQ(r.Reason(), "已停止");
+        EXPECT_EQ(progress.Permille(), 0);
+    }
+    EXPECT_EQ(Read(Path("stopped\\wav_s16_mono_48000.ogg")), "earlier");
+    EXPECT_EQ(Listing(Path()), (std::set<std::string>{"stopped"}));
+    EXPECT_EQ(Listing(Path("stopped")), std::set<std::string>{"wav_s16_mono_48000.ogg"});
+
+    for (const char* input : {"wav_s16_mono_48000.wav", "wav_streamed0_stereo_44100.wav", "flac_16_stereo_44100.flac",
+                              "mp3_vbr_mono_22050.mp3"}) {
+        SCOPED_TRACE(input);
+        WorkProgress progress;
+        const ConversionResult r = ConvertAudioFile(Input(input).c_str(), Path("out").c_str(), true, {&progress, 0.2, 0.6});
+        ASSERT_EQ(r.outcome, ConversionOutcome::Converted) << r.Reason();
+        EXPECT_EQ(progress.Permille(), 600);
+    }
+}
+
 TEST(ConvertedNames, FolderAndFileNames) {
     EXPECT_EQ(ConvertedAudioFolder("C:\\游戏\\.minecraft"), "C:\\游戏\\.minecraft\\ConvertedMusic");
     EXPECT_EQ(ConvertedAudioFolder("C:\\"), "C:\\ConvertedMusic");

@@ -12,6 +12,7 @@
 #include "forms/TemplateWriter.h"
 #include "forms/WindowMap.h"
 #include "forms/units/CheckBoxProperties.h"
+#include "forms/units/ProgressBarProperties.h"
 #include "forms/units/TransLabelProperties.h"
 #include "forms/units/WindowProperties.h"
 #include "tool/ProgramCode.h"
@@ -301,6 +302,25 @@ TEST(CheckBoxPropertyData, Layout) {
     EXPECT_FALSE(ReadPropertyData(data.data(), data.size() - 1, read));
 }
 
+// The progress bar's data: version, position, minimum, maximum.
+TEST(ProgressBarPropertyData, Layout) {
+    auto word = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    std::vector<uint8_t> data = PropertyBytes(ProgressBarProperties{.position = 7, .minimum = -5, .maximum = 1000});
+    EXPECT_EQ(std::string(data.begin(), data.end()), word(1) + word(7) + word(uint32_t(-5)) + word(1000));
+    ProgressBarProperties read;
+    ASSERT_TRUE(ReadPropertyData(data.data(), data.size(), read));
+    EXPECT_EQ(read.position, 7);
+    EXPECT_EQ(read.minimum, -5);
+    EXPECT_EQ(read.maximum, 1000);
+    EXPECT_FALSE(ReadPropertyData(data.data(), data.size() - 1, read));
+    data[0] = 2;
+    EXPECT_FALSE(ReadPropertyData(data.data(), data.size(), read));
+    const ProgressBarProperties defaults;
+    EXPECT_EQ(defaults.position, 0);
+    EXPECT_EQ(defaults.minimum, 0);
+    EXPECT_EQ(defaults.maximum, 100);
+}
+
 // ---- the program's own block ----
 
 struct ExpectedUnit {
@@ -328,12 +348,13 @@ constexpr ExpectedUnit kMainWindowUnits[] = {
     {0x16013E90, 0x0001000C, "直接覆盖选择框", {24, 328, 300, 24}, 5},
     {0x16013E91, 0x0001000B, "还原原版按钮", {344, 322, 100, 40}, 5},
     {0x16013E92, 0x0001000B, "生成资源包按钮", {344, 368, 100, 40}, 5},
+    {0x16013E94, 0x00010012, "进度条", {24, 388, 300, 16}, 0},
 };
 
 TEST(ProgramTemplates, TheHeaderNamesTheWholeBlock) {
-    EXPECT_EQ(kProgramHeader.templateDataSize, 4231u);
+    EXPECT_EQ(kProgramHeader.templateDataSize, 4364u);
     EXPECT_EQ(kProgramHeader.templateData, kTemplateBlock.data());
-    EXPECT_EQ(kTemplateBlock.size(), 4231u);
+    EXPECT_EQ(kTemplateBlock.size(), 4364u);
     EXPECT_EQ(kProgramHeader.buildWord1, 3u);
     EXPECT_EQ(kProgramHeader.supportLibraryCount, 5);
     WindowMap map;
@@ -380,6 +401,21 @@ TEST(ProgramTemplates, MainWindowUnits) {
     EXPECT_EQ(p.minButton, 1);
     EXPECT_EQ(p.maxButton, 0);
     EXPECT_EQ(p.className, "");
+}
+
+// The main window's progress bar: hidden until a job runs, counting permille.
+TEST(ProgramTemplates, TheProgressBarCountsPermille) {
+    WindowMap map;
+    ASSERT_TRUE(forms::LoadTemplates(kTemplateBlock.data(), kTemplateBlock.size(), kProgramHeader.codeBase, map));
+    WindowRecord& w = *map.Find(0x52010001);
+    const int32_t last = w.unitCount - 1;
+    ASSERT_EQ(ReadUnit(w, last).type, 0x00010012u);
+    auto l = *w.Layout(last);
+    tpl::ProgressBarProperties p;
+    ASSERT_TRUE(tpl::ReadPropertyData(w.units.data() + l.propertyData, l.end - l.propertyData, p));
+    EXPECT_EQ(p.position, 0);
+    EXPECT_EQ(p.minimum, 0);
+    EXPECT_EQ(p.maximum, 1000);
 }
 
 // The bindings: each bound event reaches its routine, every other event of every unit none.

@@ -145,7 +145,7 @@ std::string AudioBytes(size_t size, uint32_t seed) {
     return bytes;
 }
 
-std::string AudioInputFolder() { return testing_support::ProgramFolder() + "\\tool_e2e-audio"; }
+std::string AudioInputFolder() { return testing_support::ProgramFolder() + "tool_e2e-audio"; }
 
 std::string AudioInputPath(const std::string& fileName) { return AudioInputFolder() + "\\in\\" + fileName; }
 

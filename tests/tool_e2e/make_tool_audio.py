@@ -7,7 +7,8 @@ and oggenc.
 DIR/in/:  plain_<n>.ogg (n = 1..16): short mono Ogg Vorbis tunes of different lengths, the
           files the tests install as chosen; and the inputs of the audio cases (names as in
           INPUTS: mono, stereo and wider), made from the references in DIR/ref/ as the
-          conversion tests make theirs.
+          conversion tests make theirs; long_mono_44100.wav: fifteen minutes of mono WAV, a
+          conversion long enough to be watched and stopped through the window.
 DIR/installed/ and DIR/converted.txt: emptied here; the tests put the installed objects and
           their list there for check_audio_outputs.py.
 """
@@ -35,6 +36,7 @@ INPUTS = [
     ("flac_16_6ch_22050", 6, 22050, ("flac", "16")),
 ]
 PLAIN = 16
+LONG, LONG_SECONDS = "long_mono_44100.wav", 15 * 60
 
 
 def main():
@@ -53,6 +55,8 @@ def main():
                         "sine", str(200 + 37 * n), "vol", "0.4"], check=True)
         subprocess.run(["oggenc", "-Q", "-q", "1", "-o", os.path.join(root, "in", f"plain_{n}.ogg"), wav], check=True)
         os.remove(wav)
+    subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", os.path.join(root, "in", LONG), "synth",
+                    str(LONG_SECONDS), "sine", "220-880", "vol", "0.4"], check=True)
     print(f"{len(INPUTS)} inputs and {PLAIN} plain Ogg files in {root}")
 
 

@@ -2,7 +2,7 @@
 // tests (which find their controls by control id and know what the templates hold).
 //
 // UnitsWindow holds one unit of each type set up as the tool sets its own units (and a check
-// box), a second label overlapping the first, and one unit of each type with the type's default
+// box, a progress bar), a second label overlapping the first, and one unit of each type with the type's default
 // property data.
 // SecondWindow is loaded only on request (OpenWindow).
 #pragma once
@@ -19,6 +19,7 @@
 #include "forms/units/CommonDlgProperties.h"
 #include "forms/units/EditBoxProperties.h"
 #include "forms/units/ListBoxProperties.h"
+#include "forms/units/ProgressBarProperties.h"
 #include "forms/units/TransLabelProperties.h"
 #include "forms/units/WindowProperties.h"
 
@@ -58,6 +59,8 @@ inline constexpr UnitName kUnits[] = {
     {"d-label", kUnitsWindowId, 0x1603000E, kTransLabelType},
     {"check", kUnitsWindowId, 0x1603000F, kCheckBoxType},
     {"d-check", kUnitsWindowId, 0x16030010, kCheckBoxType},
+    {"bar", kUnitsWindowId, 0x16030011, kProgressBarType},
+    {"d-bar", kUnitsWindowId, 0x16030012, kProgressBarType},
     {"second", kSecondWindowId, 0x06030100, kWindowType},
     {"second-label", kSecondWindowId, 0x16030101, kTransLabelType},
 };
@@ -80,6 +83,7 @@ inline constexpr Rect kListRect = {20, 20, 120, 200};
 inline constexpr Rect kEditRect = {160, 20, 200, 24};
 inline constexpr Rect kButtonRect = {160, 120, 100, 30};
 inline constexpr Rect kCheckRect = {400, 120, 200, 24};
+inline constexpr Rect kBarRect = {400, 360, 200, 16};
 inline constexpr const char* kCheckCaption = "直接覆盖&A";
 
 inline const std::vector<std::string> kDiscItems = {"11.ogg",  "13.ogg",      "blocks.ogg", "cat.ogg",
@@ -141,6 +145,9 @@ inline WindowDef UnitsWindow() {
             Unit("check", kCheckRect, kShown, PropertyBytes(CheckBoxProperties{.checked = 1, .caption = kCheckCaption}),
                  Event0()),
             Unit("d-check", {400, 330, 80, 20}, 0, PropertyBytes(CheckBoxProperties{})),
+            // A bar a third of the way along its range, as the template says.
+            Unit("bar", kBarRect, kUnitVisible, PropertyBytes(ProgressBarProperties{.position = 40, .minimum = 10, .maximum = 100})),
+            Unit("d-bar", {500, 330, 80, 12}, 0, PropertyBytes(ProgressBarProperties{})),
         },
     };
 }

@@ -97,6 +97,8 @@ TEST_F(UnitsTest, OwnPropertiesOfEachTypeStartAtTheTypesDefaults) {
         // CheckBox: caption, checked, alignments.
         {"d-check", 8, kText, Hex("选择框")}, {"d-check", 9, kLogical, "0"}, {"d-check", 10, kInt, "0"},
         {"d-check", 11, kInt, "1"},
+        // ProgressBar: position, minimum, maximum.
+        {"d-bar", 8, kInt, "0"}, {"d-bar", 9, kInt, "0"}, {"d-bar", 10, kInt, "100"},
     };
     for (const DefaultCase& c : cases) {
         Answer a = Read(c.unit, c.index);
@@ -122,6 +124,8 @@ TEST_F(UnitsTest, ChoicesAndNumbersAreClampedWhenWritten) {
         {"list", 16, 20, 11},    {"list", 16, -5, -1},   {"list", 16, 3, 3},     // selection
         {"d-edit", 9, 8, 5},     {"d-edit", 14, -1, 0},                          // border, length
         {"check", 10, 9, 2},     {"check", 11, -3, 0},                           // alignments
+        {"bar", 8, 500, 100},    {"bar", 8, 5, 10},                              // position within 10..100
+        {"bar", 10, 5, 11},      {"bar", 9, 30, 10},     {"bar", 8, 50, 11},     // a range never empty
     };
     for (const ClampCase& c : cases) {
         WriteInt(c.unit, c.index, c.written);
@@ -687,6 +691,73 @@ TEST_F(UnitsTest, UnderTheSkinTheCheckBoxIsTakenOverAndShowsTheSkinsPictures) {
     ASSERT_TRUE(child_.WaitForLine("event check 0 checked=0"));
     EXPECT_EQ(ReadInt("check", 9), 0);
     EXPECT_EQ(CheckEvents(child_), 1u);
+}
+
+// ---- the progress bar ----
+
+// The template's position and range are the control's own, read from outside; a position or
+// range written by program goes to the control at once.
+TEST_F(UnitsTest, TheProgressBarIsAProgressControlWithTheTemplatesPositionAndRange) {
+    HWND bar = child_.Control("bar");
+    ASSERT_NE(bar, nullptr);
+    char className[64] = {};
+    GetClassNameA(bar, className, sizeof className);
+    EXPECT_STREQ(className, "msctls_progress32");
+    EXPECT_TRUE(IsWindowVisible(bar));
+    auto position = [&] { return SendMessageA(bar, PBM_GETPOS, 0, 0); };
+    auto low = [&] { return SendMessageA(bar, PBM_GETRANGE, TRUE, 0); };
+    auto high = [&] { return SendMessageA(bar, PBM_GETRANGE, FALSE, 0); };
+    EXPECT_EQ(ReadInt("bar", 8), 40);
+    EXPECT_EQ(ReadInt("bar", 9), 10);
+    EXPECT_EQ(ReadInt("bar", 10), 100);
+    EXPECT_EQ(position(), 40);
+    EXPECT_EQ(low(), 10);
+    EXPECT_EQ(high(), 100);
+    WriteInt("bar", 10, 1000);
+    WriteInt("bar", 8, 700);
+    EXPECT_EQ(high(), 1000);
+    EXPECT_EQ(position(), 700);
+    EXPECT_EQ(ReadInt("bar", 8), 700);
+    WriteInt("bar", 9, 0);
+    EXPECT_EQ(low(), 0);
+}
+
+// The pixels in which two captures of one place differ.
+int DifferentPixels(const Capture& a, const Capture& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) n += !Near(a.At(x, y), b.At(x, y), 12);
+    return n;
+}
+
+// Under the skin the bar is painted as the skin paints progress bars (its rounded track and
+// fill) instead of the platform's look, the fill ending where the position says; a bar hidden
+// at the take-over and shown later is painted by the skin as well.
+TEST_F(UnitsTest, UnderTheSkinTheProgressBarIsPaintedByTheSkin) {
+    HWND bar = child_.Control("bar");
+    RECT outer{};
+    GetWindowRect(bar, &outer);
+    WriteInt("bar", 9, 0);
+    WriteInt("bar", 8, 50);
+    const Capture plain = CaptureSettled(outer);
+    ASSERT_EQ(child_.Request("skin").lines.back(), "= done");
+    WriteInt("bar", 8, 25);
+    WriteInt("bar", 8, 50);  // painted again, now by the skin
+    const Capture skinned = CaptureSettled(outer);
+    KeepCapture(plain, "bar_plain");
+    KeepCapture(skinned, "bar_skinned");
+    EXPECT_GT(DifferentPixels(plain, skinned), skinned.width * skinned.height / 4) << "the skin's look, not the platform's";
+    const int y = skinned.height / 2;
+    const COLORREF fill = skinned.At(skinned.width * 2 / 5, y), track = skinned.At(skinned.width * 3 / 5, y);
+    EXPECT_FALSE(Near(fill, track, 20)) << "filled " << Describe(fill) << ", track " << Describe(track);
+    EXPECT_TRUE(Near(track, skinned.At(skinned.width * 9 / 10, y), 12)) << "the track beyond the fill";
+
+    Write("bar", 5, "l:0");
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(bar) == FALSE; }));
+    Write("bar", 5, "l:1");
+    const Capture shown = CaptureSettled(outer);
+    KeepCapture(shown, "bar_shown");
+    EXPECT_LT(DifferentPixels(shown, skinned), skinned.width * skinned.height / 50);
 }
 
 class FileDialogTest : public UnitsTest {

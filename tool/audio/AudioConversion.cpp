@@ -47,18 +47,10 @@ ConversionResult Failed(AudioProblem problem) {
     return r;
 }
 
-ConversionResult Convert(const char* path, const char* outputFolder, bool mono) {
-    AudioSource source;
-    if (AudioProblem p = source.Open(path); p != AudioProblem::None) return Failed(p);
+// Writes the source's Ogg Vorbis form to target, through a temporary file in its folder.
+ConversionResult Encode(AudioSource& source, int channels, const std::string& folder, const std::string& target,
+                        ProgressSpan span) {
     const AudioStreamInfo stream = source.Info();
-    if (IsInstalledAsChosen(stream, mono)) return {ConversionOutcome::AsChosen, path, AudioProblem::None};
-    if (!mono && stream.channels > 2) return Failed(AudioProblem::TooManyChannels);
-    const int channels = mono ? 1 : stream.channels;
-
-    const std::string folder = outputFolder;
-    if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        return Failed(AudioProblem::CannotWrite);
-    const std::string target = JoinPath(folder, ConvertedFileName(path, channels < stream.channels));
     AtomicOutputFile out;
     if (!out.Create(folder, target)) return Failed(AudioProblem::CannotWrite);
     {
@@ -68,6 +60,7 @@ ConversionResult Convert(const char* path, const char* outputFolder, bool mono) 
         std::vector<float> block(kConversionBlockFrames * size_t(stream.channels));
         int64_t total = 0;
         for (;;) {
+            if (span.StopRequested()) return Failed(AudioProblem::Stopped);
             size_t frames = 0;
             if (AudioProblem p = source.Read(block.data(), kConversionBlockFrames, &frames); p != AudioProblem::None)
                 return Failed(p);
@@ -75,13 +68,33 @@ ConversionResult Convert(const char* path, const char* outputFolder, bool mono) 
             if (AudioProblem p = encoder.Write(block.data(), frames, stream.channels); p != AudioProblem::None)
                 return Failed(p);
             total += int64_t(frames);
+            span.Report(stream.frames > 0 ? double(total) / double(stream.frames) : source.FileFraction());
         }
         if (total == 0) return Failed(AudioProblem::NoAudio);
         if (AudioProblem p = encoder.Finish(); p != AudioProblem::None) return Failed(p);
     }
     source.Close();  // the target may be the chosen file itself: it must be closed to be replaced
+    if (span.StopRequested()) return Failed(AudioProblem::Stopped);  // asked for during the last block
     if (!out.Commit()) return Failed(AudioProblem::CannotWrite);
     return {ConversionOutcome::Converted, target, AudioProblem::None};
+}
+
+ConversionResult Convert(const char* path, const char* outputFolder, bool mono, ProgressSpan span) {
+    AudioSource source;
+    if (AudioProblem p = source.Open(path); p != AudioProblem::None) return Failed(p);
+    const AudioStreamInfo stream = source.Info();
+    if (IsInstalledAsChosen(stream, mono)) return {ConversionOutcome::AsChosen, path, AudioProblem::None};
+    if (!mono && stream.channels > 2) return Failed(AudioProblem::TooManyChannels);
+    const int channels = mono ? 1 : stream.channels;
+
+    const std::string folder = outputFolder;
+    const bool madeFolder = CreateDirectoryA(folder.c_str(), nullptr) != FALSE;
+    if (!madeFolder && GetLastError() != ERROR_ALREADY_EXISTS) return Failed(AudioProblem::CannotWrite);
+    const std::string target = JoinPath(folder, ConvertedFileName(path, channels < stream.channels));
+    ConversionResult result = Encode(source, channels, folder, target, span);
+    // A folder made for a file that did not come is taken away again (only while it is empty).
+    if (result.outcome == ConversionOutcome::Failed && madeFolder) RemoveDirectoryA(folder.c_str());
+    return result;
 }
 
 }  // namespace
@@ -104,9 +117,9 @@ bool IsInstalledAsChosen(const AudioStreamInfo& stream, bool mono) {
     return stream.format == AudioFormat::OggVorbis && (stream.channels == 1 || (!mono && stream.channels == 2));
 }
 
-ConversionResult ConvertAudioFile(const char* path, const char* outputFolder, bool mono) {
+ConversionResult ConvertAudioFile(const char* path, const char* outputFolder, bool mono, ProgressSpan span) {
     try {
-        return Convert(path, outputFolder, mono);
+        return Convert(path, outputFolder, mono, span);
     } catch (const std::bad_alloc&) {
         return Failed(AudioProblem::OutOfMemory);
     }

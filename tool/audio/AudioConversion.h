@@ -16,6 +16,7 @@
 
 #include "tool/audio/AudioDecoder.h"
 #include "tool/audio/AudioProblem.h"
+#include "tool/audio/WorkProgress.h"
 
 inline constexpr float kOggVorbisQuality = 0.4f;
 // Frames decoded and encoded at a time: the memory a conversion takes is a small multiple of it.
@@ -52,7 +53,10 @@ struct ConversionResult {
 // outputFolder, which is made when missing (its last level only), as
 // ConvertedFileName(path, ...); the file appears complete or not at all, and a failure leaves
 // an earlier file of that name as it was. A file installed as chosen is only checked.
-ConversionResult ConvertAudioFile(const char* path, const char* outputFolder, bool mono);
+// The progress goes to `span` after each block (the fraction of the stream's frames, or of the
+// file's bytes where the stream's length is unknown); a stop requested through it ends the
+// conversion at the next block with Stopped, and nothing is left behind.
+ConversionResult ConvertAudioFile(const char* path, const char* outputFolder, bool mono, ProgressSpan span = {});
 
 // runDirectory\ConvertedMusic
 std::string ConvertedAudioFolder(const char* runDirectory);

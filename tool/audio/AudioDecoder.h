@@ -29,6 +29,8 @@ public:
     // Up to maxFrames frames (maxFrames x channels floats) into out; *frames = 0 at the end of
     // the stream. A problem (damaged data, a file that ends early) ends the decoding.
     virtual AudioProblem Read(float* out, size_t maxFrames, size_t* frames) = 0;
+    // How far through its file the reading has come, 0..1 (the progress of a stream of unknown length).
+    virtual double FileFraction() const = 0;
 
 protected:
     AudioStreamInfo info_;

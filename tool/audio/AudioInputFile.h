@@ -24,6 +24,8 @@ public:
     int64_t Tell() const { return position_; }
     int64_t Size() const { return size_; }
     bool AtEnd() const { return position_ >= size_; }
+    // The part of the file read or passed so far, 0..1.
+    double Fraction() const { return size_ > 0 ? double(position_) / double(size_) : 1.0; }
 
 private:
     HANDLE Handle() const { return file_ ? file_->Get() : INVALID_HANDLE_VALUE; }

@@ -16,6 +16,8 @@ public:
     const AudioStreamInfo& Info() const { return info_; }
     // As AudioDecoder::Read; only after Open gave None.
     AudioProblem Read(float* out, size_t maxFrames, size_t* frames) { return decoder_->Read(out, maxFrames, frames); }
+    // As AudioDecoder::FileFraction; only after Open gave None.
+    double FileFraction() const { return decoder_->FileFraction(); }
     // Lets go of the decoder and the file (a file replaced by its conversion must be closed).
     void Close() { decoder_.reset(); }
 

@@ -14,6 +14,7 @@ public:
     ~FlacDecoder() override;
     AudioProblem Open(const char* path) override;
     AudioProblem Read(float* out, size_t maxFrames, size_t* frames) override;
+    double FileFraction() const override { return file_.Fraction(); }
 
     // The callbacks' view of the decoder (they are plain functions of the C library's types).
     struct Callbacks;

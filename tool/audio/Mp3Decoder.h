@@ -18,6 +18,7 @@ public:
     ~Mp3Decoder() override;
     AudioProblem Open(const char* path) override;
     AudioProblem Read(float* out, size_t maxFrames, size_t* frames) override;
+    double FileFraction() const override { return file_.Fraction(); }
 
     struct Callbacks;
 

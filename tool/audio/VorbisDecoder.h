@@ -15,6 +15,7 @@ public:
     ~VorbisDecoder() override;
     AudioProblem Open(const char* path) override;
     AudioProblem Read(float* out, size_t maxFrames, size_t* frames) override;
+    double FileFraction() const override { return file_.Fraction(); }
 
     struct Callbacks;
 

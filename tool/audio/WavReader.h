@@ -13,6 +13,7 @@ class WavReader : public AudioDecoder {
 public:
     AudioProblem Open(const char* path) override;
     AudioProblem Read(float* out, size_t maxFrames, size_t* frames) override;
+    double FileFraction() const override { return file_.Fraction(); }
 
 private:
     enum class Encoding { Unsigned8, Signed16, Signed24, Signed32, Float32, Float64 };
