@@ -1,7 +1,13 @@
 // ChooseOggButton: the audio file to install, its fingerprint shown and kept for the write.
 // Any audio file the conversion reads may be chosen; one that is not Ogg Vorbis, or whose
 // channels the user has mixed down to mono (only a mono disc fades with distance from the
-// jukebox), is converted into the tool's own folder, and that file is the one installed.
+// jukebox), is converted into the tool's own folder, and that file is the one installed. With
+// LoudnessBox ticked the file is also brought to the original discs' loudness (a copy with a
+// gain, unless it is within the tolerance already: tool/audio/Loudness.h).
+//
+// Toggling LoudnessBox after a choice prepares the chosen file again with the new setting and the
+// same mono answer, so the fingerprint shown is always that of the file a write installs. When
+// that fails (the file is gone) the box goes back to where it was and the earlier choice stays.
 #include <string>
 
 #include "commands/Calls.h"
@@ -14,6 +20,7 @@
 #include "tool/ToolVariables.h"
 #include "tool/UnitAccess.h"
 #include "tool/audio/AudioConversion.h"
+#include "tool/audio/AudioShaping.h"
 
 namespace {
 
@@ -23,6 +30,30 @@ constexpr int32_t kAnsweredYes = 5;  // the message box command's code for Yes
 
 void ShowUnreadable(const char* reason) {
     ShowToolMessage(ToolMessage::AudioUnreadable, ConcatTexts(kAudioUnreadablePrefix, reason).Get());
+}
+
+// The file to install for the chosen one, shown with its fingerprint and kept for the write;
+// false (after the message) when it cannot be read or converted, and nothing changes.
+bool PrepareAndShow(const Text& chosen, bool mono) {
+    Text runDirectory = cmd::TakeText(cmd::Call(RunDirectory));
+    const ChosenAudioOptions options{.mono = mono, .matchDiscLoudness = ReadIntProperty(kLoudnessBox, kCheckBoxChecked) != 0};
+    const ConversionResult result =
+        PrepareChosenAudio(chosen.Get(), ConvertedAudioFolder(runDirectory.Get()).c_str(), options);
+    if (result.outcome == ConversionOutcome::Failed) {
+        ShowUnreadable(result.Reason());
+        return false;
+    }
+
+    ToolVariables& tool = Tool();
+    WriteTextProperty(kOggPathBox, kLabelCaption, chosen);  // the file the user chose, converted or not
+    tool.chosenPath = chosen.View();
+    tool.chosenMono = mono;
+    tool.oggPath = Text::Copy(result.installPath.c_str());
+    AudioFingerprint print = FingerprintFile(tool.oggPath.Get());
+    tool.oggHash = std::move(print.hash);
+    WriteTextProperty(kOggInfoBox, kLabelCaption, print.infoText);
+    tool.oggSizeText = std::move(print.sizeText);
+    return true;
 }
 
 }  // namespace
@@ -41,19 +72,12 @@ void ChooseOggRoutine() {
         return;
     }
     const bool mono = facts.stream.channels > 1 && ShowToolMessage(ToolMessage::StereoQuestion) == kAnsweredYes;
-    Text runDirectory = cmd::TakeText(cmd::Call(RunDirectory));
-    const ConversionResult result =
-        ConvertAudioFile(chosen.Get(), ConvertedAudioFolder(runDirectory.Get()).c_str(), mono);
-    if (result.outcome == ConversionOutcome::Failed) {
-        ShowUnreadable(result.Reason());
-        return;
-    }
+    PrepareAndShow(chosen, mono);
+}
 
-    ToolVariables& tool = Tool();
-    WriteTextProperty(kOggPathBox, kLabelCaption, chosen);  // the file the user chose, converted or not
-    tool.oggPath = Text::Copy(result.installPath.c_str());
-    AudioFingerprint print = FingerprintFile(tool.oggPath.Get());
-    tool.oggHash = std::move(print.hash);
-    WriteTextProperty(kOggInfoBox, kLabelCaption, print.infoText);
-    tool.oggSizeText = std::move(print.sizeText);
+void LoudnessBoxRoutine() {
+    const ToolVariables& tool = Tool();
+    if (tool.chosenPath.empty()) return;  // read when a file is chosen
+    if (!PrepareAndShow(Text::Copy(tool.chosenPath.c_str()), tool.chosenMono))
+        WriteIntProperty(kLoudnessBox, kCheckBoxChecked, ReadIntProperty(kLoudnessBox, kCheckBoxChecked) ? 0 : 1);
 }

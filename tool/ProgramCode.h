@@ -12,7 +12,8 @@
     X(WriteRoutine)               \
     X(ChooseOggRoutine)           \
     X(AboutCreatedRoutine)        \
-    X(RestoreRoutine)
+    X(RestoreRoutine)             \
+    X(LoudnessBoxRoutine)
 
 enum class ProgramHandler : int32_t {
 #define PROGRAM_HANDLER_ENUM(name) name,

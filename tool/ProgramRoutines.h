@@ -14,6 +14,7 @@ void ShowAboutRoutine();     // AboutButton clicked: AboutWindow, modally
 void SelectionRoutine();     // DiscList selection changed by the user
 void AboutCreatedRoutine();  // AboutWindow created; does nothing
 void RestoreRoutine();       // RestoreButton clicked: the index back from its backup
+void LoudnessBoxRoutine();   // LoudnessBox toggled: the chosen audio prepared again
 
 // The end: registered as exit routine, runs ExitRoutine and then GlobalsRelease.
 void ProgramExitHook();

@@ -34,6 +34,7 @@ inline constexpr uint32_t kFileDialogId = 0x16010008;
 inline constexpr uint32_t kChooseOggButtonId = 0x16010002;
 inline constexpr uint32_t kOverwriteBoxId = 0x16013E90;
 inline constexpr uint32_t kRestoreButtonId = 0x16013E91;
+inline constexpr uint32_t kLoudnessBoxId = 0x16013E93;
 // AboutWindow and its unit.
 inline constexpr uint32_t kAboutWindowId = 0x52013E38;
 inline constexpr uint32_t kAboutWindowUnitId = 0x06013E37;
@@ -120,6 +121,10 @@ constexpr WindowDef MainWindow() {
             {.type = kButtonType, .id = kRestoreButtonId, .name = "还原原版按钮", .rect = {344, 322, 100, 40},
              .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::RestoreRoutine),
              .propertyData = PropertyBytes(PlainButton("还原原版"))},
+            // Whether the chosen audio is brought to the original discs' loudness.
+            {.type = kCheckBoxType, .id = kLoudnessBoxId, .name = "音量一致选择框", .rect = {24, 356, 300, 24},
+             .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::LoudnessBoxRoutine),
+             .propertyData = PropertyBytes(CheckBoxProperties{.checked = 1, .caption = "音量与原版唱片一致"})},
         },
     };
 }

@@ -327,12 +327,13 @@ constexpr ExpectedUnit kMainWindowUnits[] = {
     {0x16010002, 0x0001000B, "读入ogg按钮1", {48, 100, 160, 101}, 5},
     {0x16013E90, 0x0001000C, "直接覆盖选择框", {24, 328, 300, 24}, 5},
     {0x16013E91, 0x0001000B, "还原原版按钮", {344, 322, 100, 40}, 5},
+    {0x16013E93, 0x0001000C, "音量一致选择框", {24, 356, 300, 24}, 5},
 };
 
 TEST(ProgramTemplates, TheHeaderNamesTheWholeBlock) {
-    EXPECT_EQ(kProgramHeader.templateDataSize, 4060u);
+    EXPECT_EQ(kProgramHeader.templateDataSize, 4235u);
     EXPECT_EQ(kProgramHeader.templateData, kTemplateBlock.data());
-    EXPECT_EQ(kTemplateBlock.size(), 4060u);
+    EXPECT_EQ(kTemplateBlock.size(), 4235u);
     EXPECT_EQ(kProgramHeader.buildWord1, 3u);
     EXPECT_EQ(kProgramHeader.supportLibraryCount, 5);
     WindowMap map;
@@ -396,6 +397,7 @@ TEST(ProgramTemplates, EventBindings) {
         {0x52010001, 0x16010002, forms::HandlerFor<&ChooseOggRoutine>},
         {0x52013E38, 0x06013E37, forms::HandlerFor<&AboutCreatedRoutine>},
         {0x52010001, 0x16013E91, forms::HandlerFor<&RestoreRoutine>},
+        {0x52010001, 0x16013E93, forms::HandlerFor<&LoudnessBoxRoutine>},
     };
     int bound = 0;
     for (WindowRecord& w : map.Records()) {

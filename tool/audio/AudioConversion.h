@@ -54,6 +54,8 @@ struct ConversionResult {
 // an earlier file of that name as it was. A file installed as chosen is only checked.
 ConversionResult ConvertAudioFile(const char* path, const char* outputFolder, bool mono);
 
+// folder\name (one separator between them, a GBK folder's last character read whole)
+std::string JoinPath(const std::string& folder, const std::string& name);
 // runDirectory\ConvertedMusic
 std::string ConvertedAudioFolder(const char* runDirectory);
 // The chosen file's name with ".ogg" for its extension, "_mono" before it when mixed down:
