@@ -27,7 +27,7 @@ packages=(
   xdotool imagemagick file                            # looking at windows by hand (import -window root)
   zip                                                 # the release zip
   dpkg-dev                                            # dpkg-source unpacks the audio codecs' source packages
-  sox lame flac vorbis-tools                          # the audio tests' inputs and the check of their outputs
+  sox lame flac vorbis-tools ffmpeg                   # the audio tests' inputs and the check of their outputs
 )
 # Programs that may come from elsewhere (some Node.js builds bring their own npm): the package
 # only where the command is missing.

@@ -35,6 +35,7 @@ inline constexpr UnitPlace kAboutButtonPlace{344, 152, 100, 45};
 inline constexpr UnitPlace kAboutTextLabelPlace{16, 16, 488, 376};
 inline constexpr UnitPlace kOverwriteBoxPlace{24, 328, 300, 24};
 inline constexpr UnitPlace kRestoreButtonPlace{344, 322, 100, 40};
+inline constexpr UnitPlace kLoudnessBoxPlace{24, 356, 300, 24};
 
 inline constexpr char kMainTitle[] = "【V1.4】Vellumtone";
 
