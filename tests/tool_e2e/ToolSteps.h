@@ -138,14 +138,16 @@ protected:
         EXPECT_EQ(run->LastFilterShown(), "json文件（*.json）");
         if (secondRun) ExpectBox(*run, kStateFileFound);
         EXPECT_NE(run->MainWindow(), nullptr);
-        // Loudness matching is on at start; these tests install their short tunes as they are
-        // (the disc-fit tests keep it on).
-        EXPECT_TRUE(BoxChecked(*run, kLoudnessBoxPlace));
-        if (!keepLoudnessBox_) {
-            EXPECT_TRUE(run->Click(kLoudnessBoxPlace));
-            EXPECT_TRUE(WaitFor([&] { return !BoxChecked(*run, kLoudnessBoxPlace); }));
-        }
+        if (!keepLoudnessBox_) LoudnessOff(*run);
         return run;
+    }
+
+    // Loudness matching is on at start; these tests install their short tunes as they are (the
+    // disc-fit tests keep it on).
+    void LoudnessOff(ToolRun& run) {
+        EXPECT_TRUE(BoxChecked(run, kLoudnessBoxPlace));
+        EXPECT_TRUE(run.Click(kLoudnessBoxPlace));
+        EXPECT_TRUE(WaitFor([&] { return !BoxChecked(run, kLoudnessBoxPlace); }));
     }
 
     void ChooseAudio(ToolRun& run, const std::string& path, const std::string& bytes) {
