@@ -28,6 +28,7 @@
 #include "runtime/RuntimeEntryTable.h"
 #include "tool/AudioFingerprint.h"
 #include "tool/DiscList.h"
+#include "tool/DiscTable.h"
 #include "tool/IndexFile.h"
 #include "tool/IndexPlacement.h"
 #include "tool/IndexRewrite.h"
@@ -36,7 +37,6 @@
 #include "tool/ToolMessages.h"
 #include "tool/ToolVariables.h"
 #include "tool/UnitAccess.h"
-#include "tool/DiscTable.h"
 #include "tool/audio/AtomicOutputFile.h"
 #include "tool/audio/AudioShaping.h"
 
