@@ -9,7 +9,9 @@ For each line "name kind" of DIR/fit.txt, DIR/installed_<name>.ogg is decoded an
              before); its last half second at least 20 dB below the same span of the source
              (DIR/loud.wav) and of the whole leveled file; loudness and peak as "whole";
   whole      240 s within 50 ms; -19 LUFS within 0.5 LU; true peak at most -1 dBTP;
-  unleveled  no gain: the loudness of the source mixed down to mono, within 0.5 LU.
+  unleveled  no gain: the loudness of the source mixed down to mono, within 0.5 LU;
+  peak       DIR/peaky.wav brought up until its true peak, not its loudness, holds it: true
+             peak at most -1 dBTP, louder than the source by 2 LU or more.
 Prints one line per file and "N passed, N failed"; exits 1 on any failure.
 """
 import os
@@ -75,6 +77,14 @@ def check(root, name, kind, tmp):
             if steps[-1] > level - 20.0:
                 problems.append(f"last half second {steps[-1]} dB, {what} {level} dB")
         detail += f", fade {[round(s, 1) for s in steps]} dB"
+    if kind == "peak":
+        want, _ = loudness(os.path.join(root, "peaky.wav"))
+        got, peak = loudness(path)
+        if peak > -1.0:
+            problems.append(f"true peak {peak} dBTP")
+        if got < want + 2.0:
+            problems.append(f"loudness {got} LUFS, the source {want}: not brought up")
+        detail += f", {got} LUFS (source {want}), true peak {peak} dBTP"
     if kind == "unleveled":
         mono = os.path.join(tmp, "source_mono.wav")
         subprocess.run(["sox", os.path.join(root, "loud.wav"), mono, "remix", "1v0.5,2v0.5"], check=True)

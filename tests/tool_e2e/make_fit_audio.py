@@ -7,6 +7,8 @@ oggenc, their loudness set with ffmpeg's EBU R128 meter:
 DIR/loud.wav    4 minutes of stereo noise and a chord at -9 LUFS (a mastered song's loudness),
 DIR/loud.mp3    the same through lame: the file the tests choose;
 DIR/quiet.ogg   20 seconds of a mono chord at -19 LUFS (the original discs' loudness), Ogg Vorbis.
+DIR/peaky.wav   30 seconds of a quiet mono tone with a sharp click each second (-31 LUFS, true
+                peak -5.5 dBTP): its gain is held by the peak ceiling, and encoding raises clicks;
 DIR/fit.txt     emptied: the tests list there what they installed for check_fit_outputs.py.
 """
 import os
@@ -57,6 +59,15 @@ def main():
     print("quiet.ogg", loudness(os.path.join(root, "quiet.ogg")))
     os.remove(raw)
     os.remove(quiet)
+
+    tone, clicks = os.path.join(root, "tone.wav"), os.path.join(root, "clicks.wav")
+    subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", tone, "synth", "30", "sine", "440", "vol", "0.03"], check=True)
+    subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", clicks, "synth", "0.002", "square", "3000",
+                    "vol", "0.8", "pad", "0", "0.998", "repeat", "29"], check=True)
+    subprocess.run(["sox", "-m", tone, clicks, os.path.join(root, "peaky.wav")], check=True)
+    print("peaky.wav", loudness(os.path.join(root, "peaky.wav")))
+    os.remove(tone)
+    os.remove(clicks)
 
 
 if __name__ == "__main__":

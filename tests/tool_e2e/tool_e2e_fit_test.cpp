@@ -148,4 +148,25 @@ TEST_F(DiscFit, AQuietMonoOggIsInstalledAsChosen) {
     EndWithEscape(*run);
 }
 
+// A quiet file with sharp clicks: brought up only as far as its true peak allows, and kept
+// under the ceiling once encoded (the clicks grow in encoding; check_fit_outputs.py measures).
+TEST_F(DiscFit, ASharpQuietFileStaysUnderThePeakCeiling) {
+    GameFolder game("fit_peaky");
+    const IndexModel model = MakeIndex(60, DiscKeys::current, DiscHashes::stock);
+    const std::string indexPath = game.PutIndex("1.20.json", Render(model, IndexShape::minified));
+    const std::string peaky = FitInput("peaky.wav");
+    ASSERT_FALSE(peaky.empty());
+    const std::string chosenPath = game.PutOutside("peaky.wav", peaky);
+    auto run = StartWithIndex(game, indexPath);
+    ASSERT_TRUE(run->Click(kChooseOggButtonPlace));
+    ASSERT_TRUE(run->ChooseFile(chosenPath));
+    const std::string leveled = ShownFile(*run, game.Root() + "\\ConvertedMusic\\peaky_-19LUFS.ogg");
+    ASSERT_FALSE(leveled.empty());
+    ASSERT_TRUE(run->SelectDisc(0));
+    Write(*run, nullptr, 0, kAudioWritten);
+    EXPECT_EQ(ReadFileBytes(game.Object(Sha1Hex(leveled))), leveled);
+    ListForTheCheck("peaky", "peak", leveled);
+    EndWithEscape(*run);
+}
+
 }  // namespace

@@ -13,6 +13,13 @@
 
 namespace {
 
+// The encoded file's peak is checked when the gain brings the peak within this range of the
+// ceiling, held at the ceiling less an allowance for the difference between meters, and made
+// again at most this many times.
+constexpr double kPeakCheckRangeDb = 3.0;
+constexpr double kMeterAllowanceDb = 0.2;
+constexpr int kPeakAttempts = 3;
+
 ConversionResult Failed(AudioProblem problem) {
     ConversionResult r;
     r.problem = problem;
@@ -107,8 +114,23 @@ ConversionResult PrepareChosenAudio(const char* path, const char* outputFolder, 
         // Measuring is a decoding pass like the conversion's: it takes the first half of the bar.
         const LoudnessMeasure m = MeasureLoudness(path, options.mono, span.Part(0, 0.5));
         if (m.problem != AudioProblem::None) return Failed(m.problem);
-        if (const double gain = LoudnessGainDb(m.integratedLufs, m.truePeakDbtp); gain != 0)
-            return ShapeAudioFile(path, outputFolder, {.mono = options.mono, .gainDb = gain}, span.Part(0.5, 1));
+        if (double gain = LoudnessGainDb(m.integratedLufs, m.truePeakDbtp); gain != 0) {
+            // Encoding can raise sharp peaks by more than the margin: where the peak comes near
+            // the ceiling the encoded file is measured, and made again with less gain if over.
+            ConversionResult r;
+            for (int attempt = 0; attempt < kPeakAttempts; ++attempt) {
+                r = ShapeAudioFile(path, outputFolder, {.mono = options.mono, .gainDb = gain}, span.Part(0.5, 1));
+                if (r.outcome != ConversionOutcome::Converted ||
+                    m.truePeakDbtp + gain < kTruePeakCeilingDbtp - kPeakCheckRangeDb)
+                    return r;
+                const LoudnessMeasure out = MeasureLoudness(r.installPath.c_str(), false, span.Part(0.5, 1));
+                if (out.problem != AudioProblem::None) return Failed(out.problem);
+                const double excess = out.truePeakDbtp - (kTruePeakCeilingDbtp - kMeterAllowanceDb);
+                if (excess <= 0) return r;
+                gain -= excess;
+            }
+            return r;
+        }
         span = span.Part(0.5, 1);
     }
     if (span.StopRequested()) return Failed(AudioProblem::Stopped);

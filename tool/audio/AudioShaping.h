@@ -46,7 +46,9 @@ ConversionResult ShapeAudioFile(const char* path, const char* outputFolder, cons
 // The file a chosen audio file becomes before it can be installed: converted as
 // ConvertAudioFile does and, with matchDiscLoudness, measured and given the discs' loudness
 // (a file within the tolerance, or one that needs no conversion, keeps ConvertAudioFile's way:
-// an Ogg Vorbis file of the right loudness and channels is installed as chosen).
+// an Ogg Vorbis file of the right loudness and channels is installed as chosen). When the gain
+// brings the true peak within 3 dB of the ceiling, the encoded file is measured too and made
+// again with less gain while its true peak is above -1.2 dBTP (sharp clicks grow in encoding).
 struct ChosenAudioOptions {
     bool mono = false;
     bool matchDiscLoudness = false;
