@@ -1,5 +1,5 @@
-# The audio codec libraries (libogg, libvorbis with libvorbisenc and libvorbisfile, libFLAC,
-# libmpg123), built statically for this target at configure time from the Debian release's
+# The audio libraries (libogg, libvorbis with libvorbisenc and libvorbisfile, libFLAC,
+# libmpg123, and libebur128 for loudness), built statically for this target at configure time from the Debian release's
 # source packages, Debian's patches applied. The sources never enter the repository:
 # scripts/get-audio-sources.sh fetches and unpacks them into one folder that the build trees
 # share, and cmake/audio-libraries.sh builds them into build/<arch>/_deps/audio, once per set of
@@ -56,7 +56,7 @@ file(STRINGS ${DISCTOOL_AUDIO_SOURCES}/versions.txt _audio_version_lines REGEX "
 list(JOIN _audio_version_lines "\n" _audio_versions_text)
 string(APPEND _audio_versions_text "\n")
 set(_audio_key "${TOOLCHAIN_PREFIX} ${_audio_cflags} ${_audio_script_hash}\n${_audio_versions_text}")
-set(_audio_libs vorbisenc vorbisfile vorbis ogg FLAC mpg123)  # in link order
+set(_audio_libs vorbisenc vorbisfile vorbis ogg FLAC mpg123 ebur128)  # in link order
 set(_audio_stamp ${_audio_dir}/built.txt)
 set(_audio_old_key "")
 if(EXISTS ${_audio_stamp})
@@ -89,7 +89,8 @@ target_compile_definitions(audio_codecs INTERFACE FLAC__NO_DLL)
 list(TRANSFORM _audio_libs PREPEND audio_ OUTPUT_VARIABLE _audio_targets)
 target_link_libraries(audio_codecs INTERFACE ${_audio_targets} shlwapi)
 
-# The licence texts travel with the program: the BSD notices of the Xiph.Org libraries, and
+# The licence texts travel with the program: the BSD notices of the Xiph.Org libraries, the MIT
+# notice of libebur128, and
 # for libmpg123 (linked statically, LGPL 2.1) its licence, where its source is and how to relink.
 string(REGEX REPLACE "-[^-]*$" "" AUDIO_mpg123_UPSTREAM ${AUDIO_mpg123_VERSION})
 file(STRINGS ${AUDIO_mpg123_DIR}/debian/patches/series _audio_patches REGEX "^[^#]")
@@ -100,6 +101,7 @@ set(_audio_notices
   "${AUDIO_libvorbis_DIR}/COPYING|libvorbis-COPYING.txt"
   "${AUDIO_flac_DIR}/COPYING.Xiph|libFLAC-COPYING.txt"
   "${AUDIO_mpg123_DIR}/COPYING|libmpg123-COPYING.txt"
+  "${AUDIO_libebur128_DIR}/COPYING|libebur128-COPYING.txt"
   "${_audio_dir}/libmpg123-SOURCE.txt|libmpg123-SOURCE.txt")
 set(_audio_shipped)
 foreach(_pair ${_audio_notices})

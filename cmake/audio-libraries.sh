@@ -1,10 +1,10 @@
 #!/bin/bash
-# Builds the audio codec libraries as static libraries for one mingw-w64 target with their own
+# Builds the audio libraries (the codecs and libebur128, the loudness meter) as static libraries for one mingw-w64 target with their own
 # configure scripts, out of the (shared, read-only) source trees. Called by audio-libraries.cmake
 # at configure time:
 #   audio-libraries.sh HOST SOURCES BUILD PREFIX JOBS CFLAGS
 # SOURCES holds versions.txt ("package version folder", see scripts/get-audio-sources.sh).
-# libogg then libvorbis, libFLAC and libmpg123 are three independent chains run side by side:
+# libogg then libvorbis then libebur128, libFLAC and libmpg123 are three independent chains run side by side:
 # the configure scripts are serial, so this is what keeps both cores busy. Only the library
 # parts are built. Logs: BUILD/<package>/{configure,make}.log; times: BUILD/times.txt.
 set -euo pipefail
@@ -46,6 +46,18 @@ build_mpg123() {
     install -D -m644 src/libmpg123/mpg123.h "$prefix/include/mpg123.h" &&
     install -D -m644 "$sources/$(folder mpg123)/src/libmpg123/fmt123.h" "$prefix/include/fmt123.h"
 }
+build_libebur128() {
+  # Its own CMake build (one C file); the system is Windows so that its queue.h test finds none
+  # and takes the copy it carries.
+  mkdir -p "$build/libebur128"
+  cmake -S "$sources/$(folder libebur128)" -B "$build/libebur128" -DCMAKE_SYSTEM_NAME=Windows \
+    -DCMAKE_C_COMPILER="$host-gcc" -DCMAKE_AR="$(command -v "$host-ar")" \
+    -DCMAKE_RANLIB="$(command -v "$host-ranlib")" -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS="$cflags" \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >"$build/libebur128/configure.log" 2>&1 &&
+    cmake --build "$build/libebur128" --target ebur128 -j"$jobs" >"$build/libebur128/make.log" 2>&1 &&
+    install -D -m644 "$build/libebur128/libebur128.a" "$prefix/lib/libebur128.a" &&
+    install -D -m644 "$sources/$(folder libebur128)/ebur128/ebur128.h" "$prefix/include/ebur128.h"
+}
 timed() {  # package...: builds them in order, one line of time each
   local p t0
   for p in "$@"; do
@@ -63,7 +75,7 @@ rm -rf "$prefix"
 mkdir -p "$build" "$prefix"
 : >"$build/times.txt"
 t0=$(now)
-timed libogg libvorbis & a=$!
+timed libogg libvorbis libebur128 & a=$!
 timed flac & b=$!
 timed mpg123 & c=$!
 status=0

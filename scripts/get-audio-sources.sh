@@ -1,6 +1,6 @@
 #!/bin/bash
-# Fetches the sources of the audio codec libraries (libogg, libvorbis, flac, mpg123) and of zlib
-# (its minizip writes the resource pack) from the Debian release's source packages, Debian's
+# Fetches the sources of the audio libraries (libogg, libvorbis, flac, mpg123, libebur128) and of
+# zlib (its minizip writes the resource pack) from the Debian release's source packages, Debian's
 # patches applied, into one folder that the build trees of both targets share:
 #   bash scripts/get-audio-sources.sh [DEST]         (DEST defaults to $BUILD_ROOT/audio-sources)
 # Apt is pointed at a private list of deb-src entries derived from this machine's own Debian
@@ -12,7 +12,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 dest=${1:-${BUILD_ROOT:-$here/../build}/audio-sources}
-packages=(libogg libvorbis flac mpg123 zlib)
+packages=(libogg libvorbis flac mpg123 zlib libebur128)
 mkdir -p "$dest"
 dest=$(cd "$dest" && pwd)
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:?}")
@@ -65,7 +65,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     for s in "${suites[@]}"; do
       if apt-get "${apt[@]}" source --download-only -qq "$s" >"$state/source-$p.log" 2>&1; then ok=1; break; fi
     done
-    [ -n "$ok" ] || { cat "$state/source-$p.log" >&2; echo "get-audio-sources: cannot download the source of $p" >&2; exit 1; }
+    # A mirror that lacks a package's Debian packaging tarball still gives its .dsc and upstream
+    # tarball (apt checked both): the upstream source is used as it is, see below.
+    if [ -z "$ok" ] && ! { have_dsc "$p" && compgen -G "$dest/${p}_*.orig.tar.*" >/dev/null; }; then
+      cat "$state/source-$p.log" >&2; echo "get-audio-sources: cannot download the source of $p" >&2; exit 1
+    fi
   done
 fi
 
@@ -79,8 +83,18 @@ for p in "${packages[@]}"; do
   if [ ! -f "$dir/.unpacked" ]; then
     rm -rf "$dir"
     log=$dest/.unpack-$p.log
-    dpkg-source -q -x "$dsc" "$dir" >"$log" 2>&1 ||
-      { cat "$log" >&2; echo "get-audio-sources: cannot unpack $dsc" >&2; exit 1; }
+    if compgen -G "${dsc%.dsc}.debian.tar.*" >/dev/null; then
+      dpkg-source -q -x "$dsc" "$dir" >"$log" 2>&1 ||
+        { cat "$log" >&2; echo "get-audio-sources: cannot unpack $dsc" >&2; exit 1; }
+    else
+      # Upstream source only: its tarball checked against the .dsc's SHA-256, then unpacked.
+      orig=$(ls -1 "${p}"_*.orig.tar.* | head -1)
+      sum=$(awk -v f="$orig" '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on && $3 == f { print $1 }' "$dsc")
+      [ -n "$sum" ] && echo "$sum  $orig" | sha256sum -c --quiet - >"$log" 2>&1 ||
+        { cat "$log" >&2; echo "get-audio-sources: $orig does not match $dsc" >&2; exit 1; }
+      mkdir -p "$dir" && tar -xf "$orig" -C "$dir" --strip-components=1 ||
+        { echo "get-audio-sources: cannot unpack $orig" >&2; exit 1; }
+    fi
     rm -f "$log"
     touch "$dir/.unpacked"
   fi

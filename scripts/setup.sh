@@ -27,8 +27,8 @@ packages=(
   xdotool imagemagick file                            # looking at windows by hand (import -window root)
   zip                                                 # the release zip
   dpkg-dev                                            # dpkg-source unpacks the audio codecs' source packages
-  sox lame flac vorbis-tools                          # the audio tests' inputs and the check of their outputs
-  ffmpeg e2fsprogs                                    # the pack tests' large track (pages repeated), chattr for a locked folder
+  sox lame flac vorbis-tools ffmpeg                   # the audio tests' inputs and the check of their outputs
+  e2fsprogs                                           # chattr: a folder not even root may write into (pack tests)
 )
 # Programs that may come from elsewhere (some Node.js builds bring their own npm): the package
 # only where the command is missing.

@@ -1,7 +1,14 @@
 // ChooseOggButton: the audio file to install, its fingerprint shown and kept for the write.
 // Any audio file the conversion reads may be chosen; one that is not Ogg Vorbis, or whose
 // channels the user has mixed down to mono (only a mono disc fades with distance from the
-// jukebox), is converted into the tool's own folder, and that file is the one installed.
+// jukebox), is converted into the tool's own folder, and that file is the one installed. With
+// LoudnessBox ticked the file is also brought to the original discs' loudness (a copy with a
+// gain, unless it is within the tolerance already: tool/audio/Loudness.h).
+//
+// Toggling LoudnessBox after a choice prepares the chosen file again with the new setting and the
+// same mono answer, so the fingerprint shown is always that of the file a write installs. When
+// that fails (the file is gone) the box goes back to where it was and the earlier choice stays.
+#include <optional>
 #include <string>
 
 #include "commands/Calls.h"
@@ -15,6 +22,7 @@
 #include "tool/ToolVariables.h"
 #include "tool/UnitAccess.h"
 #include "tool/audio/AudioConversion.h"
+#include "tool/audio/AudioShaping.h"
 
 namespace {
 
@@ -26,17 +34,50 @@ void ShowUnreadable(const char* reason) {
     ShowToolMessage(ToolMessage::AudioUnreadable, ConcatTexts(kAudioUnreadablePrefix, reason).Get());
 }
 
-// The file to install: a file installed as chosen is only checked, on the spot; a conversion runs
-// off the window's thread, with the progress bar, and may be stopped.
-ConversionResult Convert(const char* chosen, const std::string& folder, const AudioFileFacts& facts, bool mono) {
-    if (IsInstalledAsChosen(facts.stream, mono)) return ConvertAudioFile(chosen, folder.c_str(), mono);
-    const std::string input = chosen;  // the worker reads its own copy, not the runtime's text
-    const std::optional<ConversionResult> converted = RunAudioJob(
-        [&](ProgressSpan span) { return ConvertAudioFile(input.c_str(), folder.c_str(), mono, span); });
-    if (converted) return *converted;
+// The file to install for the chosen one: a file installed as chosen is only checked, on the
+// spot; measuring and converting run off the window's thread, with the progress bar, and may be
+// stopped (AudioProblem::Stopped).
+ConversionResult Prepare(const Text& chosen, const AudioFileFacts& facts, const ChosenAudioOptions& options) {
+    Text runDirectory = cmd::TakeText(cmd::Call(RunDirectory));
+    const std::string folder = ConvertedAudioFolder(runDirectory.Get());
+    if (!options.matchDiscLoudness && IsInstalledAsChosen(facts.stream, options.mono))
+        return ConvertAudioFile(chosen.Get(), folder.c_str(), options.mono);
+    const std::string input(chosen.View());  // the worker reads its own copy, not the runtime's text
+    const std::optional<ConversionResult> prepared = RunAudioJob(
+        [&](ProgressSpan span) { return PrepareChosenAudio(input.c_str(), folder.c_str(), options, span); });
+    if (prepared) return *prepared;
     ConversionResult failed;
     failed.problem = AudioProblem::OutOfMemory;  // the only failure that leaves the job without a result
     return failed;
+}
+
+// The file to install for the chosen one, shown with its fingerprint and kept for the write;
+// false when it cannot be read or converted (after the message) or the player stopped the work,
+// and nothing changes.
+bool PrepareAndShow(const Text& chosen, bool mono) {
+    const AudioFileFacts facts = ProbeAudioFile(chosen.Get());
+    if (!facts.Readable()) {
+        ShowUnreadable(facts.Reason());
+        return false;
+    }
+    const ChosenAudioOptions options{.mono = mono, .matchDiscLoudness = ReadIntProperty(kLoudnessBox, kCheckBoxChecked) != 0};
+    const ConversionResult result = Prepare(chosen, facts, options);
+    if (result.problem == AudioProblem::Stopped) return false;  // the player stopped it: the earlier choice stays
+    if (result.outcome == ConversionOutcome::Failed) {
+        ShowUnreadable(result.Reason());
+        return false;
+    }
+
+    ToolVariables& tool = Tool();
+    WriteTextProperty(kOggPathBox, kLabelCaption, chosen);  // the file the user chose, converted or not
+    tool.chosenPath = chosen.View();
+    tool.chosenMono = mono;
+    tool.oggPath = Text::Copy(result.installPath.c_str());
+    AudioFingerprint print = FingerprintFile(tool.oggPath.Get());
+    tool.oggHash = std::move(print.hash);
+    WriteTextProperty(kOggInfoBox, kLabelCaption, print.infoText);
+    tool.oggSizeText = std::move(print.sizeText);
+    return true;
 }
 
 }  // namespace
@@ -55,19 +96,12 @@ void ChooseOggRoutine() {
         return;
     }
     const bool mono = facts.stream.channels > 1 && ShowToolMessage(ToolMessage::StereoQuestion) == kAnsweredYes;
-    Text runDirectory = cmd::TakeText(cmd::Call(RunDirectory));
-    const ConversionResult result = Convert(chosen.Get(), ConvertedAudioFolder(runDirectory.Get()), facts, mono);
-    if (result.problem == AudioProblem::Stopped) return;  // the player stopped it: the earlier choice stays
-    if (result.outcome == ConversionOutcome::Failed) {
-        ShowUnreadable(result.Reason());
-        return;
-    }
+    PrepareAndShow(chosen, mono);
+}
 
-    ToolVariables& tool = Tool();
-    WriteTextProperty(kOggPathBox, kLabelCaption, chosen);  // the file the user chose, converted or not
-    tool.oggPath = Text::Copy(result.installPath.c_str());
-    AudioFingerprint print = FingerprintFile(tool.oggPath.Get());
-    tool.oggHash = std::move(print.hash);
-    WriteTextProperty(kOggInfoBox, kLabelCaption, print.infoText);
-    tool.oggSizeText = std::move(print.sizeText);
+void LoudnessBoxRoutine() {
+    const ToolVariables& tool = Tool();
+    if (tool.chosenPath.empty()) return;  // read when a file is chosen
+    if (!PrepareAndShow(Text::Copy(tool.chosenPath.c_str()), tool.chosenMono))
+        WriteIntProperty(kLoudnessBox, kCheckBoxChecked, ReadIntProperty(kLoudnessBox, kCheckBoxChecked) ? 0 : 1);
 }

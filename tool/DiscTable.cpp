@@ -19,3 +19,23 @@ const DiscRecord* PickDiscRecord(int32_t selectionIndex) {
     if (selectionIndex < 0 || selectionIndex >= kDiscCount) return nullptr;
     return &DiscTable[static_cast<size_t>(selectionIndex)];
 }
+
+const std::array<DiscLength, kDiscLengthCount> DiscLengths = {{
+    {"13.ogg", 178},      {"cat.ogg", 185},          {"blocks.ogg", 345},   {"chirp.ogg", 185},
+    {"far.ogg", 174},     {"mall.ogg", 197},         {"mellohi.ogg", 96},   {"stal.ogg", 150},
+    {"strad.ogg", 188},   {"ward.ogg", 251},         {"11.ogg", 71},        {"wait.ogg", 238},
+    {"pigstep.ogg", 149}, {"otherside.ogg", 195},    {"5.ogg", 178},        {"relic.ogg", 218},
+    {"precipice.ogg", 299}, {"creator.ogg", 176},    {"creator_music_box.ogg", 73}, {"tears.ogg", 175},
+    {"lava_chicken.ogg", 134},
+}};
+
+int DiscLengthSeconds(std::string_view fileName) {
+    for (const DiscLength& d : DiscLengths)
+        if (fileName == d.fileName) return d.seconds;
+    return -1;
+}
+
+std::string MinutesSecondsText(int seconds) {
+    const int s = seconds % 60;
+    return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
+}

@@ -13,7 +13,8 @@
     X(ChooseOggRoutine)           \
     X(AboutCreatedRoutine)        \
     X(RestoreRoutine)             \
-    X(PackRoutine)
+    X(PackRoutine)                \
+    X(LoudnessBoxRoutine)
 
 enum class ProgramHandler : int32_t {
 #define PROGRAM_HANDLER_ENUM(name) name,

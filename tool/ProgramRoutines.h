@@ -15,6 +15,7 @@ void SelectionRoutine();     // DiscList selection changed by the user
 void AboutCreatedRoutine();  // AboutWindow created; does nothing
 void RestoreRoutine();       // RestoreButton clicked: the index back from its backup
 void PackRoutine();          // PackButton clicked: this run's discs as a resource pack
+void LoudnessBoxRoutine();   // LoudnessBox toggled: the chosen audio prepared again
 
 // The end: registered as exit routine, runs ExitRoutine and then GlobalsRelease.
 void ProgramExitHook();

@@ -24,6 +24,7 @@ inline constexpr UnitName kJsonTextBox{kMainWindowId, kJsonTextBoxId, tpl::kEdit
 inline constexpr UnitName kFileDialog{kMainWindowId, kFileDialogId, tpl::kCommonDlgType};
 inline constexpr UnitName kOverwriteBox{kMainWindowId, kOverwriteBoxId, tpl::kCheckBoxType};
 inline constexpr UnitName kProgressBar{kMainWindowId, kProgressBarId, tpl::kProgressBarType};
+inline constexpr UnitName kLoudnessBox{kMainWindowId, kLoudnessBoxId, tpl::kCheckBoxType};
 
 inline constexpr int32_t kLabelCaption = 8;      // TransLabel: caption
 inline constexpr int32_t kEditContent = 8;       // EditBox: content

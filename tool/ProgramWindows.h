@@ -37,6 +37,7 @@ inline constexpr uint32_t kOverwriteBoxId = 0x16013E90;
 inline constexpr uint32_t kRestoreButtonId = 0x16013E91;
 inline constexpr uint32_t kPackButtonId = 0x16013E92;
 inline constexpr uint32_t kProgressBarId = 0x16013E94;
+inline constexpr uint32_t kLoudnessBoxId = 0x16013E93;
 // AboutWindow and its unit.
 inline constexpr uint32_t kAboutWindowId = 0x52013E38;
 inline constexpr uint32_t kAboutWindowUnitId = 0x06013E37;
@@ -129,6 +130,10 @@ constexpr WindowDef MainWindow() {
             // The progress of a long audio job, shown only while one runs (the skin paints it).
             {.type = kProgressBarType, .id = kProgressBarId, .name = "进度条", .rect = {24, 388, 300, 16}, .flags = 0,
              .propertyData = PropertyBytes(ProgressBarProperties{.maximum = 1000})},
+            // Whether the chosen audio is brought to the original discs' loudness.
+            {.type = kCheckBoxType, .id = kLoudnessBoxId, .name = "音量一致选择框", .rect = {24, 356, 300, 24},
+             .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::LoudnessBoxRoutine),
+             .propertyData = PropertyBytes(CheckBoxProperties{.checked = 1, .caption = "音量与原版唱片一致"})},
         },
     };
 }

@@ -82,10 +82,11 @@ void StartupRoutine() {
     HWND mainWindow = reinterpret_cast<HWND>(
         static_cast<intptr_t>(cmd::AsInt(cmd::Call(WindowHandle, UnitReference(kMainWindowUnit)))));
     SetUpSkin(mainWindow);
-    // The check box's caption stands on the dark picture, as the labels' white text does.
-    SetSkinnedTextColour(reinterpret_cast<HWND>(static_cast<intptr_t>(
-                             cmd::AsInt(cmd::Call(WindowHandle, UnitReference(kOverwriteBox))))),
-                         0xFFFFFF);
+    // The check boxes' captions stand on the dark picture, as the labels' white text does.
+    for (const UnitName& box : {kOverwriteBox, kLoudnessBox})
+        SetSkinnedTextColour(
+            reinterpret_cast<HWND>(static_cast<intptr_t>(cmd::AsInt(cmd::Call(WindowHandle, UnitReference(box))))),
+            0xFFFFFF);
 
     // The program belongs in the game's folder, beside its "assets".
     Text runDirectory = cmd::TakeText(cmd::Call(RunDirectory));

@@ -5,6 +5,7 @@
 #include "commands/Calls.h"
 #include "commands/InteractionCommands.h"
 #include "runtime/Values.h"
+#include "tool/DiscTable.h"
 
 namespace {
 
@@ -53,6 +54,18 @@ RT_CONSTANT const char kPackSizeLabel[] = "\r\n大小：";
 RT_CONSTANT const char kPackHashLabel[] = " 字节\r\nSHA-1：";
 RT_CONSTANT const char kPackWrittenSuffix[] =
     "\r\n启用方法：进入游戏，选项 → 资源包，把它移到右侧（已选中的资源包）一栏，点击完成。";
+
+std::string LengthQuestionText(int audioSeconds, std::string_view track, int discSeconds) {
+    if (track.ends_with(".ogg")) track.remove_suffix(4);
+    const std::string disc = MinutesSecondsText(discSeconds);
+    return "所选音乐长 " + MinutesSecondsText(audioSeconds) + "，唱片 " + std::string(track) + " 在游戏中只播放 " + disc +
+           "（1.19.4 及以后的版本）。是否截短到 " + disc + " 并在结尾淡出？";
+}
+
+std::string CutAudioWrittenText(int discSeconds, std::string_view copyPath) {
+    return std::string(kAudioWrittenText) + "\r\n已截短到 " + MinutesSecondsText(discSeconds) + " 并在结尾淡出：\r\n" +
+           std::string(copyPath);
+}
 
 int32_t ShowToolMessage(ToolMessage message) {
     return ShowToolMessage(message, kMessageRows[static_cast<size_t>(message)].text);

@@ -2,6 +2,8 @@
 // without an owner window (task-modal) and returns when the user has closed it.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // X(name, text, style, title). An empty text marks a message whose text is formed at run time.
 #define TOOL_MESSAGES(X)                                                                                \
@@ -37,7 +39,8 @@
     X(PackTooLarge, "", 0x34, "资源包超过100 MB")                                                          \
     X(PackNotWritten, "", 0x10, "错误")                                                                   \
     X(PackWritten, "", 0, "资源包已生成")                                                                  \
-    X(StopQuestion, "正在处理音频，是否停止？", 0x24, "停止")
+    X(StopQuestion, "正在处理音频，是否停止？", 0x24, "停止")                                                        \
+    X(LengthQuestion, "", 0x24, "唱片长度")
 
 enum class ToolMessage : int32_t {
 #define TOOL_MESSAGE_ENUM(name, text, style, title) name,
@@ -73,3 +76,10 @@ extern const char kPackWrittenPrefix[];       // then the path, kPackSizeLabel, 
 extern const char kPackSizeLabel[];           // the SHA-1, kPackWrittenSuffix
 extern const char kPackHashLabel[];
 extern const char kPackWrittenSuffix[];
+
+// The write's question when the audio is longer than the disc plays it (lengths in whole
+// seconds, the audio's rounded up, the track without ".ogg"): "所选音乐长 4:00，唱片 cat 在游戏中
+// 只播放 3:05（1.19.4 及以后的版本）。是否截短到 3:05 并在结尾淡出？"
+std::string LengthQuestionText(int audioSeconds, std::string_view track, int discSeconds);
+// The write's last success box after a cut: "写入ogg文件完成！", then the cut and the copy's path.
+std::string CutAudioWrittenText(int discSeconds, std::string_view copyPath);

@@ -21,6 +21,8 @@ struct ToolVariables {
     Text indexPath;      // the chosen asset index, as the file dialog returned it
     Text indexFileName;  // the part of indexPath after "indexes" and one more character
     Text objectFolder;   // the object store's folder for the audio file's hash
+    std::string chosenPath;  // the file the user chose (oggPath may be its converted form)
+    bool chosenMono = false;  // the answer to the mono question for it
 
     std::vector<std::string> discTracks;        // DiscList's tracks in list order, plain names
     std::string runIndex;                       // the index text the last write of this run produced

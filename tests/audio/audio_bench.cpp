@@ -1,5 +1,5 @@
-// audio_bench INPUT FOLDER mono|kept: converts INPUT into FOLDER with ConvertAudioFile, as the
-// tool does, and prints what it took, timed by the process itself, and the memory the process
+// audio_bench INPUT FOLDER mono|kept[-loud]: converts INPUT into FOLDER with ConvertAudioFile, as
+// the tool does (-loud: PrepareChosenAudio with the discs' loudness, the measuring pass included), and prints what it took, timed by the process itself, and the memory the process
 // took: private bytes and working set before the conversion and at their peak
 // (GetProcessMemoryInfo).
 //   output, one a line (audio_bench.sh reads them): "output PATH", "audio_seconds S",
@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "tool/audio/AudioConversion.h"
+#include "tool/audio/AudioShaping.h"
 
 namespace {
 PROCESS_MEMORY_COUNTERS Memory() {
@@ -32,8 +34,9 @@ double CpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || (std::strcmp(argv[3], "mono") && std::strcmp(argv[3], "kept"))) {
-        std::fprintf(stderr, "usage: audio_bench INPUT FOLDER mono|kept\n");
+    const std::string mode = argc < 4 ? "" : argv[3];
+    if (mode != "mono" && mode != "kept" && mode != "mono-loud" && mode != "kept-loud") {
+        std::fprintf(stderr, "usage: audio_bench INPUT FOLDER mono|kept|mono-loud|kept-loud\n");
         return 2;
     }
     const AudioFileFacts facts = ProbeAudioFile(argv[1]);
@@ -44,7 +47,10 @@ int main(int argc, char** argv) {
     const PROCESS_MEMORY_COUNTERS base = Memory();
     const double cpuStart = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    const ConversionResult r = ConvertAudioFile(argv[1], argv[2], std::strcmp(argv[3], "mono") == 0);
+    const bool mono = mode.starts_with("mono");
+    const ConversionResult r = mode.ends_with("-loud")
+                                   ? PrepareChosenAudio(argv[1], argv[2], {.mono = mono, .matchDiscLoudness = true})
+                                   : ConvertAudioFile(argv[1], argv[2], mono);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = CpuSeconds() - cpuStart;
     const PROCESS_MEMORY_COUNTERS peak = Memory();

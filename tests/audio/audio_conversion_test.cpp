@@ -18,6 +18,8 @@
 #include "tests/files/scratch_folder.h"
 #include "tests/support/WindowDriver.h"
 #include "tool/audio/AudioConversion.h"
+#include "tool/audio/AudioShaping.h"
+#include "tool/audio/Loudness.h"
 #include "tool/audio/Mp3Decoder.h"
 
 namespace {
@@ -345,3 +347,36 @@ TEST(ConvertedNames, FolderAndFileNames) {
 }
 
 }  // namespace
+
+// The jukebox's shaping on a real input: a cut keeps exactly the disc's frames; progress comes
+// per block and reaches the end; a stop asked for leaves no file, from the measuring pass or the
+// shaping one.
+TEST_F(AudioFiles, ShapingCutsReportsAndStops) {
+    const std::string chosen = Input("flac_16_stereo_44100.flac");
+    const AudioFileFacts in = ProbeAudioFile(chosen.c_str());
+    ASSERT_TRUE(in.Readable()) << in.Reason();
+    ASSERT_GT(in.Seconds(), 1.0);
+    const std::string folder = Path("shaped");
+    WorkProgress progress;
+    const ConversionResult cut =
+        ShapeAudioFile(chosen.c_str(), folder.c_str(), {.gainDb = -6, .keepSeconds = 1.0, .fadeSeconds = 0.5}, {&progress});
+    ASSERT_EQ(cut.outcome, ConversionOutcome::Converted) << cut.Reason();
+    EXPECT_EQ(cut.installPath, folder + "\\flac_16_stereo_44100_-19LUFS_1s.ogg");
+    const AudioFileFacts out = ProbeAudioFile(cut.installPath.c_str());
+    EXPECT_EQ(out.stream.frames, 44100);
+    EXPECT_EQ(out.stream.channels, 2);
+    EXPECT_EQ(progress.Permille(), 1000);
+
+    for (bool measuring : {true, false}) {
+        SCOPED_TRACE(measuring ? "measuring" : "shaping");
+        WorkProgress stopped;
+        stopped.RequestStop();
+        const std::string empty = Path(measuring ? "stopped1" : "stopped2");
+        const ConversionResult r =
+            measuring ? PrepareChosenAudio(chosen.c_str(), empty.c_str(), {.mono = true, .matchDiscLoudness = true}, {&stopped})
+                      : ShapeAudioFile(chosen.c_str(), empty.c_str(), {.mono = true, .gainDb = 3}, {&stopped});
+        EXPECT_EQ(r.problem, AudioProblem::Stopped);
+        EXPECT_TRUE(Listing(empty).empty());
+        EXPECT_EQ(MeasureLoudness(chosen.c_str(), true, {&stopped}).problem, AudioProblem::Stopped);
+    }
+}

@@ -279,6 +279,8 @@ void WriteBenchmark(int runs, int fillers, const char* label) {
         std::unique_ptr<ToolRun> run;
         StartTool(game, indexPath, &run);
         if (!run) return;
+        run->Click(kLoudnessBoxPlace);  // off: the file is installed as it is, loudness not measured
+        Sleep(GetDoubleClickTime() + 100);
         run->Click(kChooseOggButtonPlace);
         run->ChooseFile(audioPath);
         run->AnswerBox(IDNO);  // the mono question: kept stereo, the file is installed as chosen

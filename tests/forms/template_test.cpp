@@ -349,12 +349,13 @@ constexpr ExpectedUnit kMainWindowUnits[] = {
     {0x16013E91, 0x0001000B, "还原原版按钮", {344, 322, 100, 40}, 5},
     {0x16013E92, 0x0001000B, "生成资源包按钮", {344, 368, 100, 40}, 5},
     {0x16013E94, 0x00010012, "进度条", {24, 388, 300, 16}, 0},
+    {0x16013E93, 0x0001000C, "音量一致选择框", {24, 356, 300, 24}, 5},
 };
 
 TEST(ProgramTemplates, TheHeaderNamesTheWholeBlock) {
-    EXPECT_EQ(kProgramHeader.templateDataSize, 4364u);
+    EXPECT_EQ(kProgramHeader.templateDataSize, 4539u);
     EXPECT_EQ(kProgramHeader.templateData, kTemplateBlock.data());
-    EXPECT_EQ(kTemplateBlock.size(), 4364u);
+    EXPECT_EQ(kTemplateBlock.size(), 4539u);
     EXPECT_EQ(kProgramHeader.buildWord1, 3u);
     EXPECT_EQ(kProgramHeader.supportLibraryCount, 5);
     WindowMap map;
@@ -434,6 +435,7 @@ TEST(ProgramTemplates, EventBindings) {
         {0x52013E38, 0x06013E37, forms::HandlerFor<&AboutCreatedRoutine>},
         {0x52010001, 0x16013E91, forms::HandlerFor<&RestoreRoutine>},
         {0x52010001, 0x16013E92, forms::HandlerFor<&PackRoutine>},
+        {0x52010001, 0x16013E93, forms::HandlerFor<&LoudnessBoxRoutine>},
     };
     int bound = 0;
     for (WindowRecord& w : map.Records()) {

@@ -36,6 +36,7 @@ inline constexpr UnitPlace kAboutTextLabelPlace{16, 16, 488, 376};
 inline constexpr UnitPlace kOverwriteBoxPlace{24, 328, 300, 24};
 inline constexpr UnitPlace kRestoreButtonPlace{344, 322, 100, 40};
 inline constexpr UnitPlace kPackButtonPlace{344, 368, 100, 40};
+inline constexpr UnitPlace kLoudnessBoxPlace{24, 356, 300, 24};
 
 inline constexpr char kMainTitle[] = "【V1.4】Vellumtone";
 

@@ -111,6 +111,10 @@ inline std::string InfoText(const std::string& bytes) {
     return "sha1：  " + testing_support::Sha1Hex(bytes) + "\r\n文件大小：   " + std::to_string(bytes.size());
 }
 
+inline bool BoxChecked(ToolRun& run, const UnitPlace& place) {
+    return SendMessageA(run.Unit(place), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
 // A started tool past its start-up: the folder found, the index chosen, the first run.
 struct Started {
     std::unique_ptr<ToolRun> run;
@@ -134,7 +138,16 @@ protected:
         EXPECT_EQ(run->LastFilterShown(), "json文件（*.json）");
         if (secondRun) ExpectBox(*run, kStateFileFound);
         EXPECT_NE(run->MainWindow(), nullptr);
+        if (!keepLoudnessBox_) LoudnessOff(*run);
         return run;
+    }
+
+    // Loudness matching is on at start; these tests install their short tunes as they are (the
+    // disc-fit tests keep it on).
+    void LoudnessOff(ToolRun& run) {
+        EXPECT_TRUE(BoxChecked(run, kLoudnessBoxPlace));
+        EXPECT_TRUE(run.Click(kLoudnessBoxPlace));
+        EXPECT_TRUE(WaitFor([&] { return !BoxChecked(run, kLoudnessBoxPlace); }));
     }
 
     void ChooseAudio(ToolRun& run, const std::string& path, const std::string& bytes) {
@@ -156,6 +169,7 @@ protected:
     }
 
     std::unique_ptr<DDrive> d_;
+    bool keepLoudnessBox_ = false;
 };
 
 }  // namespace tool_e2e

@@ -327,6 +327,7 @@ TEST_F(ToolEndToEnd, ACancelledIndexDialogLeavesTheToolWithoutAnIndex) {
     EXPECT_EQ(run.Text(kJsonPathBoxPlace), kStepsCaption);
     EXPECT_EQ(GetFileAttributesA(game.StateFile().c_str()), INVALID_FILE_ATTRIBUTES);
     // A write has no index to work on: it says so and writes nothing.
+    LoudnessOff(run);
     ChooseAudio(run, audioPath, audio);
     ASSERT_TRUE(run.Click(kReplaceButtonPlace));
     ExpectBox(run, kIndexUnreadable);

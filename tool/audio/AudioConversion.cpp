@@ -37,10 +37,6 @@ bool EndsWithSeparator(const std::string& folder) {
     return !folder.empty() && nameStart == folder.size();
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    return EndsWithSeparator(folder) ? folder + name : folder + "\\" + name;
-}
-
 ConversionResult Failed(AudioProblem problem) {
     ConversionResult r;
     r.problem = problem;
@@ -123,6 +119,10 @@ ConversionResult ConvertAudioFile(const char* path, const char* outputFolder, bo
     } catch (const std::bad_alloc&) {
         return Failed(AudioProblem::OutOfMemory);
     }
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return EndsWithSeparator(folder) ? folder + name : folder + "\\" + name;
 }
 
 std::string ConvertedAudioFolder(const char* runDirectory) { return JoinPath(runDirectory, kConvertedAudioFolderName); }

@@ -58,6 +58,8 @@ struct ConversionResult {
 // conversion at the next block with Stopped, and nothing is left behind.
 ConversionResult ConvertAudioFile(const char* path, const char* outputFolder, bool mono, ProgressSpan span = {});
 
+// folder\name (one separator between them, a GBK folder's last character read whole)
+std::string JoinPath(const std::string& folder, const std::string& name);
 // runDirectory\ConvertedMusic
 std::string ConvertedAudioFolder(const char* runDirectory);
 // The chosen file's name with ".ogg" for its extension, "_mono" before it when mixed down:
