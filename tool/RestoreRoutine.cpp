@@ -26,15 +26,15 @@ void RestoreRoutine() {
     const std::string indexPath(tool.indexPath.View());
     const std::string backup = BackupPathOf(indexPath);
     if (GetFileAttributesA(backup.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        ShowToolMessage(ToolMessage::NoBackup, ConcatTexts(kNoBackupPrefix, backup.c_str(), kNoBackupSuffix).Get());
+        ShowToolMessage(ToolMessage::NoBackup, ConcatTexts(Part(MessagePart::NoBackupPrefix), backup.c_str(), Part(MessagePart::NoBackupSuffix)).Get());
         return;
     }
     if (ShowToolMessage(ToolMessage::RestoreQuestion,
-                        ConcatTexts(kRestoreQuestionPrefix, backup.c_str(), kRestoreQuestionSuffix).Get()) != kAnsweredYes)
+                        ConcatTexts(Part(MessagePart::RestoreQuestionPrefix), backup.c_str(), Part(MessagePart::RestoreQuestionSuffix)).Get()) != kAnsweredYes)
         return;
     switch (RestoreIndexFromBackup(indexPath)) {
     case RestoreOutcome::noBackup:
-        ShowToolMessage(ToolMessage::NoBackup, ConcatTexts(kNoBackupPrefix, backup.c_str(), kNoBackupSuffix).Get());
+        ShowToolMessage(ToolMessage::NoBackup, ConcatTexts(Part(MessagePart::NoBackupPrefix), backup.c_str(), Part(MessagePart::NoBackupSuffix)).Get());
         return;
     case RestoreOutcome::notReplaced: ShowToolMessage(ToolMessage::RestoreFailed); return;
     case RestoreOutcome::restored: break;
@@ -44,5 +44,5 @@ void RestoreRoutine() {
     tool.runIndex.clear();
     tool.replacements.clear();
     ShowDiscTracks(ReadIntProperty(kDiscList, kListSelection));
-    ShowToolMessage(ToolMessage::Restored, ConcatTexts(kRestoredPrefix, indexPath.c_str()).Get());
+    ShowToolMessage(ToolMessage::Restored, ConcatTexts(Part(MessagePart::RestoredPrefix), indexPath.c_str()).Get());
 }

@@ -9,44 +9,52 @@
 namespace {
 
 // The texts live in the program's constant region, as every constant text of program code.
-#define TOOL_MESSAGE_TEXTS(name, text, style, title)         \
-    RT_CONSTANT const char k##name##Text[] = text;            \
-    RT_CONSTANT const char k##name##Title[] = title;
+#define TOOL_MESSAGE_TEXTS(name, text, style, title, englishText, englishTitle)    \
+    RT_CONSTANT const char k##name##Text[] = text;                                 \
+    RT_CONSTANT const char k##name##Title[] = title;                               \
+    RT_CONSTANT const char k##name##EnglishText[] = englishText;                   \
+    RT_CONSTANT const char k##name##EnglishTitle[] = englishTitle;                 \
+    static_assert(IsAscii(englishText) && IsAscii(englishTitle), "English is ASCII"); \
+    static_assert(sizeof(text) == 1 || sizeof(englishText) > 1, "every text has its English twin");
 TOOL_MESSAGES(TOOL_MESSAGE_TEXTS)
 #undef TOOL_MESSAGE_TEXTS
 
 struct MessageRow {
-    const char* text;
+    Bilingual text;
     int32_t style;
-    const char* title;
+    Bilingual title;
 };
 
 constexpr MessageRow kMessageRows[] = {
-#define TOOL_MESSAGE_ROW(name, text, style, title) {k##name##Text, style, k##name##Title},
+#define TOOL_MESSAGE_ROW(name, text, style, title, englishText, englishTitle) \
+    {{k##name##Text, k##name##EnglishText}, style, {k##name##Title, k##name##EnglishTitle}},
     TOOL_MESSAGES(TOOL_MESSAGE_ROW)
 #undef TOOL_MESSAGE_ROW
 };
 
+#define TOOL_MESSAGE_PART_TEXTS(name, text, englishText)  \
+    RT_CONSTANT const char k##name##Part[] = text;        \
+    RT_CONSTANT const char k##name##EnglishPart[] = englishText; \
+    static_assert(IsAscii(englishText) && sizeof(englishText) > 1, "every part has its ASCII English twin");
+TOOL_MESSAGE_PARTS(TOOL_MESSAGE_PART_TEXTS)
+#undef TOOL_MESSAGE_PART_TEXTS
+
+constexpr Bilingual kPartRows[] = {
+#define TOOL_MESSAGE_PART_ROW(name, text, englishText) {k##name##Part, k##name##EnglishPart},
+    TOOL_MESSAGE_PARTS(TOOL_MESSAGE_PART_ROW)
+#undef TOOL_MESSAGE_PART_ROW
+};
+
 }  // namespace
 
-RT_CONSTANT const char kFolderNotCreatedPrefix[] = "无法创建的目录";
-RT_CONSTANT const char kIndexWrittenPrefix[] = "Json已成功写出！位置在  D:\\";
-RT_CONSTANT const char kIndexWrittenSuffix[] = "  ！请覆盖到原json目录处覆盖！";
-RT_CONSTANT const char kAudioUnreadablePrefix[] = "无法读取所选的音频文件：";
-RT_CONSTANT const char kInPlaceWrittenPrefix[] = "Json已成功写出！位置在  ";
-RT_CONSTANT const char kInPlaceWrittenSuffix[] = "  ！已直接覆盖原json（原文件已备份为同名的.bak文件），无需再复制。";
-RT_CONSTANT const char kGameCopiesNotWrittenPrefix[] = "json与音乐文件已写入，但旧版本游戏读取的以下音乐副本无法写入：\r\n";
-RT_CONSTANT const char kRestoreQuestionPrefix[] = "是否用备份文件\r\n";
-RT_CONSTANT const char kRestoreQuestionSuffix[] = "\r\n还原原版json？本次运行中的替换将从json中移除，已安装的音乐文件保留。";
-RT_CONSTANT const char kNoBackupPrefix[] = "没有找到备份文件\r\n";
-RT_CONSTANT const char kNoBackupSuffix[] = "\r\n未进行还原。";
-RT_CONSTANT const char kRestoredPrefix[] = "已用备份还原原版json：\r\n";
+Bilingual MessageText(ToolMessage message) { return kMessageRows[static_cast<size_t>(message)].text; }
+Bilingual MessageTitle(ToolMessage message) { return kMessageRows[static_cast<size_t>(message)].title; }
+Bilingual PartText(MessagePart part) { return kPartRows[static_cast<size_t>(part)]; }
+const char* Part(MessagePart part) { return Shown(PartText(part)); }
 
-int32_t ShowToolMessage(ToolMessage message) {
-    return ShowToolMessage(message, kMessageRows[static_cast<size_t>(message)].text);
-}
+int32_t ShowToolMessage(ToolMessage message) { return ShowToolMessage(message, Shown(MessageText(message))); }
 
 int32_t ShowToolMessage(ToolMessage message, const char* text) {
     const MessageRow& row = kMessageRows[static_cast<size_t>(message)];
-    return cmd::AsInt(cmd::Call(ShowMessageBox, text, row.style, row.title));
+    return cmd::AsInt(cmd::Call(ShowMessageBox, text, row.style, Shown(row.title)));
 }
