@@ -54,9 +54,10 @@ else
   convert "$BUILD_ROOT/demo-main-window.bmp" "$shot" && rm -f "$BUILD_ROOT/demo-main-window.bmp"
   convert "$BUILD_ROOT/demo-about-window.bmp" "$BUILD_ROOT/demo-about-window.png" && rm -f "$BUILD_ROOT/demo-about-window.bmp"
   echo "run: pictures of the main window and the about window: $shot, $BUILD_ROOT/demo-about-window.png"
-  # The same windows in English, as a player on a Western Windows sees them (--lang=en).
-  echo "run: the demo again in English"
-  "$here/wine-run.sh" "$bin/demo_driver.exe" --lang=en "$(winpath "$demo/.minecraft/Vellumtone.exe")" "$index" "$audio" \
+  # The same windows in English, as a player on a Western Windows sees them: code page 1252
+  # (the locale of the Wine process gives it) and its default GUI font.
+  echo "run: the demo again in English, under code page 1252"
+  DISCTOOL_LOCALE=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$here/wine-run.sh" "$bin/demo_driver.exe" --lang=en "$(winpath "$demo/.minecraft/Vellumtone.exe")" "$index" "$audio" \
     "$(winpath "$BUILD_ROOT/demo-main-window-en.bmp")" "$(winpath "$BUILD_ROOT/demo-about-window-en.bmp")" \
     2> >(grep -v 'FS volume label' >&2)
   for picture in main about; do

@@ -88,7 +88,7 @@ constexpr WindowDef MainWindow(Language l) {
              .propertyData = PropertyBytes(TransLabelProperties{
                  .textColour = 0xFFFFFF, .horizontalAlign = 0, .wordWrap = 1,
                  .caption = In(l, {"修改步骤：\r\n1.读入您想要的ogg文件\r\n2.选择您要替换的游戏内文件\r\n3.点击替换即可！",
-                                   "How to:\r\n1. Choose audio\r\n2. Pick the disc to replace\r\n3. Press Replace"})})},
+                                   "1. Choose audio\r\n2. Pick the disc to replace\r\n3. Press Replace"})})},
             {.type = kTransLabelType, .id = kCreditLabelId, .name = "透明标签1", .rect = {368, 304, 168, 16}, .flags = kUnitVisible,
              .propertyData = PropertyBytes(WhiteLine(In(l, {"制作：Vellumtone 工作室", "By Vellumtone Studio"})))},
             {.type = kTransLabelType, .id = kJsonPathBoxId, .name = "json文件目录标签", .rect = {24, 219, 424, 32}, .flags = kUnitVisible,
@@ -144,7 +144,7 @@ inline constexpr Bilingual kReleaseNoteParagraphs[] = {
     {"2.修复无法打开更新网页的问题。", "2. Fixed: the update page could not be opened."},
     {"注意事项", "Please note"},
     {"由于程序原因，无法写入到C盘。程序会自动在D盘下生成新的json，请手动覆盖原json！",
-     "The program cannot write to drive C:. It writes the new index to drive D:; copy it over the original index "
+     "The program cannot write to drive C, so it writes the new index to drive D. Copy it over the original index "
      "yourself!"},
     {"程序在1.2版本的基础上，将会自动在json目录下生成一个ini文件，用来记录音乐文件的位置，该ini会自动进行更新，"
      "如果将来需要修改，请勿改名、移动和删除该ini。",

@@ -79,13 +79,13 @@ int32_t ShowToolMessage(ToolMessage message, const char* text);
 // The parts the formed messages are made of: X(name, text, English text).
 #define TOOL_MESSAGE_PARTS(X) \
     X(FolderNotCreatedPrefix, "无法创建的目录", "Folder not created: ") /* then the folder */ \
-    X(IndexWrittenPrefix, "Json已成功写出！位置在  D:\\", "The index is written! It is at  D:\\") /* then its name */ \
+    X(IndexWrittenPrefix, "Json已成功写出！位置在  D:\\", "The index is written to D:\\") /* then its name */ \
     X(IndexWrittenSuffix, "  ！请覆盖到原json目录处覆盖！", \
-      "  . Copy it over the original index in the game's assets\\indexes folder!") \
+      ". Copy it over the original index in the game's assets\\indexes folder!") \
     X(AudioUnreadablePrefix, "无法读取所选的音频文件：", "Cannot read the chosen audio file: ") /* then why */ \
-    X(InPlaceWrittenPrefix, "Json已成功写出！位置在  ", "The index is written! It is at  ") /* then its path */ \
+    X(InPlaceWrittenPrefix, "Json已成功写出！位置在  ", "The index is written to ") /* then its path */ \
     X(InPlaceWrittenSuffix, "  ！已直接覆盖原json（原文件已备份为同名的.bak文件），无需再复制。", \
-      "  . It replaced the original index (kept as a backup with .bak added to its name); nothing to copy.") \
+      ". It replaced the original index (kept as a backup with .bak added to its name); nothing to copy.") \
     X(GameCopiesNotWrittenPrefix, "json与音乐文件已写入，但旧版本游戏读取的以下音乐副本无法写入：\r\n", \
       "The index and the music are written, but these copies that old game versions read could not be:\r\n") \
     X(RestoreQuestionPrefix, "是否用备份文件\r\n", "Restore the original index from the backup\r\n") /* the backup */ \
