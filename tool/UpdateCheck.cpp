@@ -14,7 +14,7 @@ RT_CONSTANT const char kUpdatePageUrl[] =
 
 namespace {
 
-RT_CONSTANT const char kVersionMarker[] = "最新版本：";  // ten GBK bytes
+RT_CONSTANT const char kVersionMarker[] = "最新版本：";  // not shown: the forum page's marker, ten GBK bytes
 constexpr int32_t kMarkerLength = 10;
 constexpr int32_t kVersionLength = 4;
 constexpr int32_t kYesNoQuestion = 0x24;
