@@ -101,17 +101,19 @@ int32_t SkinEngineOps::SkinWindow(SkinEngine* self, HWND window, Optional<int32_
     w.titleSize = 12;
     w.titleFlag = 1;
 
-    if (w.hasHelpButton) w.captionButtons.push_back(MakeButton(kHelpButton, kButtonWidth, pictures::HelpButton(), nullptr, TipOr(settings.captionTips.help, kHelpTip)));
-    if (w.hasMenuButton) w.captionButtons.push_back(MakeButton(kMenuButton, kButtonWidth, pictures::MenuButton(), nullptr, TipOr(settings.captionTips.menu, kMenuTip)));
+    const SkinSettings::CaptionTips& tips = settings.captionTips;
+    if (w.hasHelpButton)
+        w.captionButtons.push_back(MakeButton(kHelpButton, kButtonWidth, pictures::HelpButton(), nullptr, TipOr(tips.help, kHelpTip)));
+    if (w.hasMenuButton)
+        w.captionButtons.push_back(MakeButton(kMenuButton, kButtonWidth, pictures::MenuButton(), nullptr, TipOr(tips.menu, kMenuTip)));
     if (w.hasMinimizeButton)
-        w.captionButtons.push_back(MakeButton(kMinimizeButton, kButtonWidth, pictures::MinimizeButton(), nullptr,
-                                                  TipOr(settings.captionTips.minimize, kMinimizeTip)));
-    if (w.hasMaximizeButton)
         w.captionButtons.push_back(
-            MakeButton(kMaximizeButton, kButtonWidth, pictures::MaximizeButton(), pictures::RestoreButton(),
-                       TipOr(settings.captionTips.maximize, kMaximizeTip)));
+            MakeButton(kMinimizeButton, kButtonWidth, pictures::MinimizeButton(), nullptr, TipOr(tips.minimize, kMinimizeTip)));
+    if (w.hasMaximizeButton)
+        w.captionButtons.push_back(MakeButton(kMaximizeButton, kButtonWidth, pictures::MaximizeButton(), pictures::RestoreButton(),
+                                              TipOr(tips.maximize, kMaximizeTip)));
     w.captionButtons.push_back(MakeButton(kCloseButton, kCloseButtonWidth, pictures::CloseButton(), nullptr,
-                                         TipOr(settings.captionTips.close, kCloseTip)));
+                                         TipOr(tips.close, kCloseTip)));
 
     int32_t widths = 0;
     for (const auto& button : w.captionButtons) widths += button.width;

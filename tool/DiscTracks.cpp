@@ -58,4 +58,6 @@ std::vector<std::string> DiscTracksOf(std::string_view index) {
     return tracks;
 }
 
-std::string DiscItemText(const std::string& track, bool replaced) { return replaced ? track + Say(ProgramText::ReplacedMark) : track; }
+std::string DiscItemText(const std::string& track, bool replaced) {
+    return replaced ? track + Say(ProgramText::ReplacedMark) : track;
+}

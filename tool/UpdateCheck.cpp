@@ -47,7 +47,8 @@ void UpdateCheck(const char* pageUrl) {
     if (version.Length() != kVersionLength) return;
     if (CompareTexts(version.Get(), kCurrentVersion) == 0) return;
 
-    int32_t answer = cmd::AsInt(cmd::Call(ShowMessageBox, Say(ProgramText::UpdatePrompt), kYesNoQuestion, Say(ProgramText::UpdateTitle)));
+    int32_t answer = cmd::AsInt(
+        cmd::Call(ShowMessageBox, Say(ProgramText::UpdatePrompt), kYesNoQuestion, Say(ProgramText::UpdateTitle)));
     if (answer != kAnsweredYes) return;
     // The path in quotes: unquoted, the platform would try "C:\Program.exe" first, and a file
     // planted there would run in the browser's place.

@@ -62,7 +62,8 @@ void EnsureObjectFolder(const Text& objectFolder) {
     if (cmd::AsBool(cmd::Call(FileExists, objectFolder))) return;
     if (cmd::AsBool(cmd::Call(MakeDirectory, objectFolder))) return;
     ShowToolMessage(ToolMessage::FolderNotCreated);
-    ShowToolMessage(ToolMessage::FolderNotCreatedDebug, ConcatTexts(Part(MessagePart::FolderNotCreatedPrefix), objectFolder).Get());
+    ShowToolMessage(ToolMessage::FolderNotCreatedDebug,
+                    ConcatTexts(Part(MessagePart::FolderNotCreatedPrefix), objectFolder).Get());
     EndProgram();
 }
 
@@ -176,14 +177,18 @@ void WriteRoutine() {
     if (!track.empty() && RecordReplacement(tool, track)) ShowDiscTracks(selection);
 
     if (*place == IndexPlace::original)
-        ShowToolMessage(ToolMessage::IndexWrittenInPlace, ConcatTexts(Part(MessagePart::InPlaceWrittenPrefix), tool.indexPath, Part(MessagePart::InPlaceWrittenSuffix)).Get());
+        ShowToolMessage(ToolMessage::IndexWrittenInPlace,
+                        ConcatTexts(Part(MessagePart::InPlaceWrittenPrefix), tool.indexPath,
+                                    Part(MessagePart::InPlaceWrittenSuffix))
+                            .Get());
     else
         ShowToolMessage(ToolMessage::IndexWritten,
                         ConcatTexts(Part(MessagePart::IndexWrittenPrefix), tool.indexFileName, Part(MessagePart::IndexWrittenSuffix)).Get());
     if (!copiesFailed.empty()) {
         std::string paths;
         for (const std::string& p : copiesFailed) paths += "\r\n" + p;
-        ShowToolMessage(ToolMessage::GameCopiesNotWritten, ConcatTexts(Part(MessagePart::GameCopiesNotWrittenPrefix), paths.c_str()).Get());
+        ShowToolMessage(ToolMessage::GameCopiesNotWritten,
+                        ConcatTexts(Part(MessagePart::GameCopiesNotWrittenPrefix), paths.c_str()).Get());
     }
     ShowToolMessage(ToolMessage::AudioWritten);
 }
