@@ -2,6 +2,7 @@
 # Makes the release zip for Windows users: build/release/Vellumtone-V1.4-win32.zip with
 #   Vellumtone.exe          the i686 (32-bit) program
 #   使用说明.txt             a short usage note in Chinese for players
+#   README-en.txt           the same note in English
 #   the licence texts and notices of the libraries linked into it: every *COPYING*, *LICENSE*
 #   and *NOTICE* file the build places beside the program in build/i686/bin (zlib's and minizip's
 #   zlib-LICENSE.txt and minizip-LICENSE.txt among them), and the copyright file of the
@@ -17,8 +18,10 @@ stage=$out/Vellumtone-V1.4-win32
 rm -rf "$stage" "$stage.zip"
 mkdir -p "$stage"
 cp "$bin/Vellumtone.exe" "$stage/"
-# The note in UTF-8 with a byte order mark and CRLF line ends, as Windows' Notepad reads it best.
-{ printf '\xef\xbb\xbf'; sed 's/$/\r/' "$REPO_ROOT/tool/app/release/使用说明.txt"; } > "$stage/使用说明.txt"
+# The notes in UTF-8 with a byte order mark and CRLF line ends, as Windows' Notepad reads it best.
+for note in 使用说明.txt README-en.txt; do
+  { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$REPO_ROOT/tool/app/release/$note"; } > "$stage/$note"
+done
 found=0
 for notice in "$bin"/*COPYING* "$bin"/*LICENSE* "$bin"/*NOTICE*; do
   [ -f "$notice" ] || continue

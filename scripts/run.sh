@@ -3,7 +3,7 @@
 # targets, lays out a demo game folder and starts the tool in it under Wine.
 #   - with an X display ($DISPLAY set): the tool opens there and you use it yourself;
 #   - without one: under Xvfb a driver does one replacement as a user would, and pictures of the
-#     main window and the about window are saved (the script says where).
+#     main window and the about window are saved (the script says where), then the same in English.
 # The demo folder is build/demo: .minecraft with assets/indexes/1.12.json (shaped like a real
 # index, the twelve discs among about 3000 other entries) and assets/objects/, and music/demo.ogg,
 # a short Ogg Vorbis file made here with sox and oggenc. The tool writes the new index to drive D:,
@@ -57,6 +57,17 @@ else
   convert "$BUILD_ROOT/demo-pack.bmp" "$BUILD_ROOT/demo-pack.png" && rm -f "$BUILD_ROOT/demo-pack.bmp"
   echo "run: pictures of the main window, the about window and the resource pack's box: $shot," \
        "$BUILD_ROOT/demo-about-window.png, $BUILD_ROOT/demo-pack.png"
+  # The same windows in English, as a player on a Western Windows sees them: code page 1252
+  # (the locale of the Wine process gives it) and its default GUI font.
+  echo "run: the demo again in English, under code page 1252"
+  DISCTOOL_LOCALE=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$here/wine-run.sh" "$bin/demo_driver.exe" --lang=en "$(winpath "$demo/.minecraft/Vellumtone.exe")" "$index" "$audio" \
+    "$(winpath "$BUILD_ROOT/demo-main-window-en.bmp")" "$(winpath "$BUILD_ROOT/demo-about-window-en.bmp")" \
+    2> >(grep -v 'FS volume label' >&2)
+  for picture in main about; do
+    convert "$BUILD_ROOT/demo-$picture-window-en.bmp" "$BUILD_ROOT/demo-$picture-window-en.png" &&
+      rm -f "$BUILD_ROOT/demo-$picture-window-en.bmp"
+  done
+  echo "run: in English: $BUILD_ROOT/demo-main-window-en.png, $BUILD_ROOT/demo-about-window-en.png"
 fi
 if [ -f "$DDRIVE/1.12.json" ]; then
   echo "run: the rewritten index: $DDRIVE/1.12.json (drive D: of the Wine session)"

@@ -71,6 +71,14 @@ struct SkinSettings {
     int32_t alphaGiven = 0;        // SetOptions was given an alpha: translucent control colouring
     int32_t backgroundMode = 0;    // how the background picture is prepared and placed
     Bytes backgroundPicture;       // the prepared program-wide picture
+    // The caption buttons' tips in the program's language; null: the skin's own (Chinese).
+    struct CaptionTips {
+        const char* help = nullptr;
+        const char* menu = nullptr;
+        const char* minimize = nullptr;
+        const char* maximize = nullptr;
+        const char* close = nullptr;
+    } captionTips;
 };
 extern SkinSettings settings;
 

@@ -28,6 +28,8 @@ constexpr int32_t kCloseButtonWidth = 38;
 constexpr int32_t kButtonHeight = 18;
 constexpr int32_t kButtonPitch = 27;  // a button and the one-pixel gap after it
 
+const char* TipOr(const char* given, const char* own) { return given ? given : own; }
+
 CaptionButtonRecord MakeButton(int32_t kind, int32_t width, const ByteSet* image, const ByteSet* altImage, const char* tooltip) {
     CaptionButtonRecord button;
     button.width = width;
@@ -99,14 +101,19 @@ int32_t SkinEngineOps::SkinWindow(SkinEngine* self, HWND window, Optional<int32_
     w.titleSize = 12;
     w.titleFlag = 1;
 
-    if (w.hasHelpButton) w.captionButtons.push_back(MakeButton(kHelpButton, kButtonWidth, pictures::HelpButton(), nullptr, kHelpTip));
-    if (w.hasMenuButton) w.captionButtons.push_back(MakeButton(kMenuButton, kButtonWidth, pictures::MenuButton(), nullptr, kMenuTip));
+    const SkinSettings::CaptionTips& tips = settings.captionTips;
+    if (w.hasHelpButton)
+        w.captionButtons.push_back(MakeButton(kHelpButton, kButtonWidth, pictures::HelpButton(), nullptr, TipOr(tips.help, kHelpTip)));
+    if (w.hasMenuButton)
+        w.captionButtons.push_back(MakeButton(kMenuButton, kButtonWidth, pictures::MenuButton(), nullptr, TipOr(tips.menu, kMenuTip)));
     if (w.hasMinimizeButton)
-        w.captionButtons.push_back(MakeButton(kMinimizeButton, kButtonWidth, pictures::MinimizeButton(), nullptr, kMinimizeTip));
-    if (w.hasMaximizeButton)
         w.captionButtons.push_back(
-            MakeButton(kMaximizeButton, kButtonWidth, pictures::MaximizeButton(), pictures::RestoreButton(), kMaximizeTip));
-    w.captionButtons.push_back(MakeButton(kCloseButton, kCloseButtonWidth, pictures::CloseButton(), nullptr, kCloseTip));
+            MakeButton(kMinimizeButton, kButtonWidth, pictures::MinimizeButton(), nullptr, TipOr(tips.minimize, kMinimizeTip)));
+    if (w.hasMaximizeButton)
+        w.captionButtons.push_back(MakeButton(kMaximizeButton, kButtonWidth, pictures::MaximizeButton(), pictures::RestoreButton(),
+                                              TipOr(tips.maximize, kMaximizeTip)));
+    w.captionButtons.push_back(MakeButton(kCloseButton, kCloseButtonWidth, pictures::CloseButton(), nullptr,
+                                         TipOr(tips.close, kCloseTip)));
 
     int32_t widths = 0;
     for (const auto& button : w.captionButtons) widths += button.width;

@@ -6,6 +6,7 @@
 #include "commands/TextCommands.h"
 #include "commands/TextOperations.h"
 #include "runtime/DllCommandTable.h"
+#include "tool/ProgramTexts.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ AudioFingerprint FingerprintFile(const char* path) {
     Text upper = ComputeSha1Hex(content.Get());
     print.hash = cmd::TakeText(cmd::Call(ToLowerCase, upper));
     Text shownSize = cmd::TakeText(cmd::Call(ToText, cmd::AsInt(cmd::Call(FileSize, path))));
-    print.infoText = ConcatTexts("sha1：  ", print.hash, "\r\n文件大小：   ", shownSize);
+    print.infoText = ConcatTexts(Say(ProgramText::HashLabel), print.hash, Say(ProgramText::SizeLabel), shownSize);
     // The size is asked for again for OggSizeText, as the choice of a file does.
     print.sizeText = cmd::TakeText(cmd::Call(ToText, cmd::AsInt(cmd::Call(FileSize, path))));
     return print;

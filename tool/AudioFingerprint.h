@@ -18,6 +18,7 @@ struct AudioFingerprint {
     Text hash;      // OggHash: 40 lower-case hex digits; empty when hashing failed
     Text sizeText;  // OggSizeText: the size in bytes as signed decimal; -1 for a missing file
     Text infoText;  // what OggInfoBox shows: "sha1：", two blanks, hash, CR LF, "文件大小：", three blanks, size
+                    // (in English "SHA-1:" and "Size:")
 };
 
 // Reads the whole file (nothing readable hashes as empty input), hashes it and asks for its

@@ -15,9 +15,11 @@
 #include "commands/FileCommands.h"
 #include "commands/TextOperations.h"
 #include "commands/WindowCommands.h"
+#include "tool/AnsiPath.h"
 #include "tool/AudioFingerprint.h"
 #include "tool/BackgroundJob.h"
 #include "tool/ProgramRoutines.h"
+#include "tool/ProgramTexts.h"
 #include "tool/ToolMessages.h"
 #include "tool/ToolVariables.h"
 #include "tool/UnitAccess.h"
@@ -26,12 +28,11 @@
 
 namespace {
 
-RT_CONSTANT const char kAudioFilter[] =
-    "音频文件（*.ogg;*.mp3;*.wav;*.flac）|*.ogg;*.mp3;*.wav;*.flac|ogg文件（*.ogg）|*.ogg";
 constexpr int32_t kAnsweredYes = 5;  // the message box command's code for Yes
 
-void ShowUnreadable(const char* reason) {
-    ShowToolMessage(ToolMessage::AudioUnreadable, ConcatTexts(kAudioUnreadablePrefix, reason).Get());
+void ShowUnreadable(AudioProblem problem) {
+    ShowToolMessage(ToolMessage::AudioUnreadable,
+                    ConcatTexts(Part(MessagePart::AudioUnreadablePrefix), Shown(AudioProblemTexts(problem))).Get());
 }
 
 // The file to install for the chosen one: a file installed as chosen is only checked, on the
@@ -57,14 +58,14 @@ ConversionResult Prepare(const Text& chosen, const AudioFileFacts& facts, const 
 bool PrepareAndShow(const Text& chosen, bool mono) {
     const AudioFileFacts facts = ProbeAudioFile(chosen.Get());
     if (!facts.Readable()) {
-        ShowUnreadable(facts.Reason());
+        ShowUnreadable(facts.problem);
         return false;
     }
     const ChosenAudioOptions options{.mono = mono, .matchDiscLoudness = ReadIntProperty(kLoudnessBox, kCheckBoxChecked) != 0};
     const ConversionResult result = Prepare(chosen, facts, options);
     if (result.problem == AudioProblem::Stopped) return false;  // the player stopped it: the earlier choice stays
     if (result.outcome == ConversionOutcome::Failed) {
-        ShowUnreadable(result.Reason());
+        ShowUnreadable(result.problem);
         return false;
     }
 
@@ -83,16 +84,17 @@ bool PrepareAndShow(const Text& chosen, bool mono) {
 }  // namespace
 
 void ChooseOggRoutine() {
-    WriteTextProperty(kFileDialog, kDialogFilter, kAudioFilter);
+    WriteTextProperty(kFileDialog, kDialogFilter, Say(ProgramText::AudioFilter));
     // A cancelled dialog changes nothing: the earlier choice, if any, stays with its texts.
     if (!cmd::AsBool(cmd::Call(DialogOpen, UnitReference(kFileDialog)))) return;
 
     // Nothing of the earlier choice changes until the file to install is there: a file that
     // cannot be read or converted is like a cancelled dialog, after its message.
     Text chosen = ReadTextProperty(kFileDialog, kDialogFileName);
+    if (RefuseOutsideCodePage(chosen.Get())) return;
     const AudioFileFacts facts = ProbeAudioFile(chosen.Get());
     if (!facts.Readable()) {
-        ShowUnreadable(facts.Reason());
+        ShowUnreadable(facts.problem);
         return;
     }
     const bool mono = facts.stream.channels > 1 && ShowToolMessage(ToolMessage::StereoQuestion) == kAnsweredYes;

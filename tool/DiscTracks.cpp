@@ -7,6 +7,7 @@
 
 #include "tool/DiscKeys.h"
 #include "tool/DiscTable.h"
+#include "tool/ProgramTexts.h"
 
 namespace {
 
@@ -57,4 +58,6 @@ std::vector<std::string> DiscTracksOf(std::string_view index) {
     return tracks;
 }
 
-std::string DiscItemText(const std::string& track, bool replaced) { return replaced ? track + " √" : track; }
+std::string DiscItemText(const std::string& track, bool replaced) {
+    return replaced ? track + Say(ProgramText::ReplacedMark) : track;
+}

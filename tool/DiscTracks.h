@@ -14,5 +14,5 @@
 
 std::vector<std::string> DiscTracksOf(std::string_view index);
 
-// The text of a list item: the track, followed by " √" when it was replaced in this run.
+// The text of a list item: the track, followed by " √" (in English " (new)") when it was replaced in this run.
 std::string DiscItemText(const std::string& track, bool replaced);

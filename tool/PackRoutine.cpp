@@ -23,6 +23,7 @@
 #include "tool/IndexPlacement.h"
 #include "tool/IndexRewrite.h"
 #include "tool/ProgramRoutines.h"
+#include "tool/ProgramTexts.h"
 #include "tool/ResourcePack.h"
 #include "tool/ToolMessages.h"
 #include "tool/ToolVariables.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-RT_CONSTANT const char kPackFilter[] = "资源包（*.zip）|*.zip";
 RT_CONSTANT const char kPackFolderTail[] = "\\resourcepacks";
 RT_CONSTANT const char kObjectsTail[] = "\\assets\\objects\\";
 constexpr WORD kProgramIconNumber = 129;
@@ -86,7 +86,7 @@ std::optional<std::string> AskPackPath(const std::string& folder, const std::str
     WriteIntProperty(kFileDialog, kDialogMustExist, 0);
     WriteIntProperty(kFileDialog, kDialogOverwrite, 1);
     WriteTextProperty(kFileDialog, kDialogExtension, "zip");
-    WriteTextProperty(kFileDialog, kDialogFilter, kPackFilter);
+    WriteTextProperty(kFileDialog, kDialogFilter, Say(ProgramText::PackFilter));
     WriteTextProperty(kFileDialog, kDialogFolder, folder.c_str());
     WriteTextProperty(kFileDialog, kDialogFileName, fileName.c_str());
     std::optional<std::string> path;
@@ -154,13 +154,13 @@ void PackRoutine() {
         if (!sound) {
             if (chosenNow && d.track == chosenNow->track) return void(ShowToolMessage(ToolMessage::AudioChanged));
             return void(ShowToolMessage(ToolMessage::PackAudioUnreadable,
-                                        (std::string(kPackAudioUnreadablePrefix) + path + kPackAudioUnreadableSuffix).c_str()));
+                                        (std::string(Part(MessagePart::PackAudioUnreadablePrefix)) + path + Part(MessagePart::PackAudioUnreadableSuffix)).c_str()));
         }
         sounds.push_back(std::move(*sound));
         tracks.push_back(d.track);
     }
 
-    const std::string metadata = PackMetadata(indexName, tracks);
+    const std::string metadata = PackMetadata(indexName, tracks, {ShownUtf8(kPackDescriptionStart), ShownUtf8(kPackDescriptionSeparator)});
     const std::string icon = IconPicture();
     std::vector<PackEntry> entries{{"pack.mcmeta", metadata, false}, {"pack.png", icon, false}};
     for (size_t i = 0; i < discs.size(); ++i)
@@ -171,21 +171,21 @@ void PackRoutine() {
 
     const std::string folder = runDirectory + kPackFolderTail;
     CreateDirectoryA(folder.c_str(), nullptr);  // made when missing; the dialog starts there
-    const std::optional<std::string> path = AskPackPath(folder, PackFileName(indexName));
+    const std::optional<std::string> path = AskPackPath(folder, PackFileName(Say(ProgramText::PackFileStart), indexName));
     if (!path) return;  // cancelled: nothing changes
     if (zip.size() > kServerPackLimit &&
-        ShowToolMessage(ToolMessage::PackTooLarge, (std::string(kPackTooLargePrefix) + Megabytes(zip.size()) + kPackTooLargeSuffix).c_str()) !=
+        ShowToolMessage(ToolMessage::PackTooLarge, (std::string(Part(MessagePart::PackTooLargePrefix)) + Megabytes(zip.size()) + Part(MessagePart::PackTooLargeSuffix)).c_str()) !=
             kAnsweredYes)
         return;
     if (zip.empty() || !WriteWholeFile(*path, zip))
         return void(ShowToolMessage(ToolMessage::PackNotWritten,
-                                    (std::string(kPackNotWrittenPrefix) + *path + kPackNotWrittenSuffix).c_str()));
+                                    (std::string(Part(MessagePart::PackNotWrittenPrefix)) + *path + Part(MessagePart::PackNotWrittenSuffix)).c_str()));
     if (chosenNow) {
         std::erase_if(tool.packDiscs, [&](const DiscReplacement& d) { return d.track == chosenNow->track; });
         tool.packDiscs.push_back(*chosenNow);
     }
 
     const std::string hash = LowerHex(ComputeSha1Hex(Bytes::Copy(zip.data(), zip.size()).Get()));
-    ShowToolMessage(ToolMessage::PackWritten, (std::string(kPackWrittenPrefix) + *path + kPackSizeLabel + std::to_string(zip.size()) +
-                                               kPackHashLabel + hash + kPackWrittenSuffix).c_str());
+    ShowToolMessage(ToolMessage::PackWritten, (std::string(Part(MessagePart::PackWrittenPrefix)) + *path + Part(MessagePart::PackSizeLabel) + std::to_string(zip.size()) +
+                                               Part(MessagePart::PackHashLabel) + hash + Part(MessagePart::PackWrittenSuffix)).c_str());
 }

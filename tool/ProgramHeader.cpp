@@ -3,6 +3,7 @@
 #include "runtime/RuntimeEntryTable.h"
 #include "runtime/SupportLibraries.h"
 #include "runtime/Values.h"
+#include "tool/Language.h"
 #include "tool/ProgramCode.h"
 #include "tool/ProgramRoutines.h"
 #include "tool/ProgramWindows.h"
@@ -19,6 +20,24 @@ extern const ProgramHeader kProgramHeader = {
     kSupportLibraryCount,
     kSupportLibraryTable,
 };
+
+// The same program with the English templates.
+extern const ProgramHeader kEnglishProgramHeader = {
+    3,
+    0,
+    0x1AF61,
+    kProgramCode,
+    kConstantRegionStartMarker,
+    kConstantRegionEndMarker,
+    kEnglishTemplateBlock.data(),
+    static_cast<uint32_t>(kEnglishTemplateBlock.size()),
+    kSupportLibraryCount,
+    kSupportLibraryTable,
+};
+
+const ProgramHeader& ProgramHeaderIn(Language language) {
+    return language == Language::english ? kEnglishProgramHeader : kProgramHeader;
+}
 
 int ProgramStartRoutine() {
     const RuntimeEntryTable& runtime = RuntimeEntries();

@@ -76,8 +76,6 @@ void AppendJsonText(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string_view Utf8(const char8_t* text) { return {reinterpret_cast<const char*>(text)}; }
-
 // minizip's output: a growing block in memory, with the seeks minizip makes to complete each
 // entry's local header.
 struct MemoryZip {
@@ -138,10 +136,10 @@ std::string IndexNameOf(std::string_view indexFileName) {
     return std::string(indexFileName);
 }
 
-std::string PackMetadata(std::string_view indexName, const std::vector<std::string>& tracks) {
-    std::string description(Utf8(u8"唱片音乐："));
+std::string PackMetadata(std::string_view indexName, const std::vector<std::string>& tracks, const PackWording& wording) {
+    std::string description(wording.start);
     for (size_t i = 0; i < tracks.size(); ++i) {
-        if (i > 0) description += Utf8(u8"、");
+        if (i > 0) description += wording.separator;
         std::string_view t = tracks[i];
         if (t.ends_with(".ogg")) t.remove_suffix(4);
         description += t;
@@ -162,7 +160,9 @@ std::vector<std::string> PackEntryNames(std::string_view track, bool legacy) {
     return names;
 }
 
-std::string PackFileName(std::string_view indexName) { return "唱片音乐-" + std::string(indexName) + ".zip"; }
+std::string PackFileName(std::string_view fileStart, std::string_view indexName) {
+    return std::string(fileStart) + std::string(indexName) + ".zip";
+}
 
 std::string BuildZip(const std::vector<PackEntry>& entries) {
     size_t total = 1024;

@@ -30,16 +30,22 @@ PackFormat PackFormatForIndex(std::string_view indexName);
 // The index file name without its ".json" ("1.12.json" -> "1.12").
 std::string IndexNameOf(std::string_view indexFileName);
 
-// pack.mcmeta, UTF-8: the description "唱片音乐：cat、ward" (tracks without ".ogg", in the
-// given order) and the format fields.
-std::string PackMetadata(std::string_view indexName, const std::vector<std::string>& tracks);
+// The description's words, UTF-8: its start and the separator between tracks.
+struct PackWording {
+    std::string_view start, separator;
+};
+
+// pack.mcmeta, UTF-8: the description (the wording's start, then the tracks without ".ogg", in
+// the given order, with its separator between them: "唱片音乐：cat、ward") and the format fields.
+std::string PackMetadata(std::string_view indexName, const std::vector<std::string>& tracks, const PackWording& wording);
 
 // Where a disc track's sound goes in the pack ("cat.ogg"): assets/minecraft/sounds/records/,
 // and for an index of 1.6 to 1.7.2 (legacy) also assets/minecraft/records/, where those read it.
 std::vector<std::string> PackEntryNames(std::string_view track, bool legacy);
 
-// The file name the save dialog offers, in the program's code page: "唱片音乐-1.12.zip".
-std::string PackFileName(std::string_view indexName);
+// The file name the save dialog offers, in the program's code page: fileStart, the index's name,
+// ".zip" ("唱片音乐-1.12.zip").
+std::string PackFileName(std::string_view fileStart, std::string_view indexName);
 
 // A server may send a pack of at most this many bytes.
 inline constexpr uint64_t kServerPackLimit = 100ull * 1024 * 1024;

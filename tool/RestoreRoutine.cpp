@@ -15,7 +15,12 @@
 
 namespace {
 constexpr int32_t kAnsweredYes = 5;  // the message box command's code for Yes
+
+void ShowNoBackup(const std::string& backup) {
+    ShowToolMessage(ToolMessage::NoBackup,
+                    ConcatTexts(Part(MessagePart::NoBackupPrefix), backup.c_str(), Part(MessagePart::NoBackupSuffix)).Get());
 }
+}  // namespace
 
 void RestoreRoutine() {
     ToolVariables& tool = Tool();
@@ -26,16 +31,14 @@ void RestoreRoutine() {
     const std::string indexPath(tool.indexPath.View());
     const std::string backup = BackupPathOf(indexPath);
     if (GetFileAttributesA(backup.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        ShowToolMessage(ToolMessage::NoBackup, ConcatTexts(kNoBackupPrefix, backup.c_str(), kNoBackupSuffix).Get());
+        ShowNoBackup(backup);
         return;
     }
-    if (ShowToolMessage(ToolMessage::RestoreQuestion,
-                        ConcatTexts(kRestoreQuestionPrefix, backup.c_str(), kRestoreQuestionSuffix).Get()) != kAnsweredYes)
-        return;
+    const Text question =
+        ConcatTexts(Part(MessagePart::RestoreQuestionPrefix), backup.c_str(), Part(MessagePart::RestoreQuestionSuffix));
+    if (ShowToolMessage(ToolMessage::RestoreQuestion, question.Get()) != kAnsweredYes) return;
     switch (RestoreIndexFromBackup(indexPath)) {
-    case RestoreOutcome::noBackup:
-        ShowToolMessage(ToolMessage::NoBackup, ConcatTexts(kNoBackupPrefix, backup.c_str(), kNoBackupSuffix).Get());
-        return;
+    case RestoreOutcome::noBackup: ShowNoBackup(backup); return;
     case RestoreOutcome::notReplaced: ShowToolMessage(ToolMessage::RestoreFailed); return;
     case RestoreOutcome::restored: break;
     }
@@ -44,5 +47,5 @@ void RestoreRoutine() {
     tool.runIndex.clear();
     tool.replacements.clear();
     ShowDiscTracks(ReadIntProperty(kDiscList, kListSelection));
-    ShowToolMessage(ToolMessage::Restored, ConcatTexts(kRestoredPrefix, indexPath.c_str()).Get());
+    ShowToolMessage(ToolMessage::Restored, ConcatTexts(Part(MessagePart::RestoredPrefix), indexPath.c_str()).Get());
 }

@@ -9,10 +9,12 @@
 #include "commands/TextOperations.h"
 #include "runtime/DllCommandTable.h"
 #include "runtime/RuntimeEntryTable.h"
+#include "tool/AnsiPath.h"
 #include "tool/DiscList.h"
 #include "tool/DiscTracks.h"
 #include "tool/IndexFile.h"
 #include "tool/ProgramRoutines.h"
+#include "tool/ProgramTexts.h"
 #include "tool/ReplacementState.h"
 #include "tool/SkinSettings.h"
 #include "tool/ToolMessages.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr WORD kProgramIconNumber = 129;
 RT_CONSTANT const char kDefaultIconName[] = "DEFAULT_ICON";
-RT_CONSTANT const char kIndexFilter[] = "json文件（*.json）|*.json";
 RT_CONSTANT const char kAssetsTail[] = "\\assets";
 RT_CONSTANT const char kIndexesTail[] = "\\assets\\indexes\\";
 
@@ -44,10 +45,14 @@ void LoadProgramIcon(skin::SkinSettings& skin) {
 // cancelled choice does: the tool then has no index, and a write says so.
 void ChooseIndexFile(const Text& runDirectory) {
     ToolVariables& tool = Tool();
-    WriteTextProperty(kFileDialog, kDialogFilter, kIndexFilter);
+    WriteTextProperty(kFileDialog, kDialogFilter, Say(ProgramText::IndexFilter));
     WriteTextProperty(kFileDialog, kDialogFolder, ConcatTexts(runDirectory, kIndexesTail));
     cmd::Call(DialogOpen, UnitReference(kFileDialog));  // a cancelled dialog leaves the file name empty
     tool.indexPath = ReadTextProperty(kFileDialog, kDialogFileName);
+    if (RefuseOutsideCodePage(tool.indexPath.Get())) {
+        tool.indexPath.Reset();
+        return;
+    }
     Text index = ReadIndexText(tool.indexPath.Get());
     WriteTextProperty(kJsonTextBox, kEditContent, index);
     if (tool.indexPath.Length() == 0 || index.Length() == 0) {
@@ -75,6 +80,8 @@ void ProgramInit() {
     skin.controlAlpha = 160;
     skin.accentColour = 0xDDCA22;
     skin.trackbarShading = 1;
+    skin.captionTips = {Say(ProgramText::HelpTip), Say(ProgramText::MenuTip), Say(ProgramText::MinimizeTip),
+                        Say(ProgramText::MaximizeTip), Say(ProgramText::CloseTip)};
 }
 
 void StartupRoutine() {

@@ -6,6 +6,7 @@
 #include "commands/TextOperations.h"
 #include "support/EncodingConversion.h"
 #include "support/HttpPageReader.h"
+#include "tool/ProgramTexts.h"
 
 RT_CONSTANT const char kCurrentVersion[] = "V1.4";
 RT_CONSTANT const char kUpdatePageUrl[] =
@@ -13,11 +14,9 @@ RT_CONSTANT const char kUpdatePageUrl[] =
 
 namespace {
 
-RT_CONSTANT const char kVersionMarker[] = "最新版本：";  // ten GBK bytes
+RT_CONSTANT const char kVersionMarker[] = "最新版本：";  // not shown: the forum page's marker, ten GBK bytes
 constexpr int32_t kMarkerLength = 10;
 constexpr int32_t kVersionLength = 4;
-RT_CONSTANT const char kPromptText[] = "发现更新！是否打开pinehall查看？";
-RT_CONSTANT const char kPromptTitle[] = "发现更新";
 constexpr int32_t kYesNoQuestion = 0x24;
 constexpr int32_t kAnsweredYes = 5;
 RT_CONSTANT const char kBrowser[] = "C:\\Program Files\\Internet Explorer\\iexplore.exe";
@@ -48,7 +47,8 @@ void UpdateCheck(const char* pageUrl) {
     if (version.Length() != kVersionLength) return;
     if (CompareTexts(version.Get(), kCurrentVersion) == 0) return;
 
-    int32_t answer = cmd::AsInt(cmd::Call(ShowMessageBox, kPromptText, kYesNoQuestion, kPromptTitle));
+    int32_t answer = cmd::AsInt(
+        cmd::Call(ShowMessageBox, Say(ProgramText::UpdatePrompt), kYesNoQuestion, Say(ProgramText::UpdateTitle)));
     if (answer != kAnsweredYes) return;
     // The path in quotes: unquoted, the platform would try "C:\Program.exe" first, and a file
     // planted there would run in the browser's place.

@@ -103,7 +103,7 @@ std::optional<InstalledAudio> OfferCut(const ToolVariables& tool, const std::str
         return std::nullopt;
     }
     if (cut.outcome != ConversionOutcome::Converted) {
-        ShowToolMessage(ToolMessage::AudioUnreadable, ConcatTexts(kAudioUnreadablePrefix, cut.Reason()).Get());
+        ShowToolMessage(ToolMessage::AudioUnreadable, ConcatTexts(Part(MessagePart::AudioUnreadablePrefix), Shown(AudioProblemTexts(cut.problem))).Get());
         *refused = true;
         return std::nullopt;
     }
@@ -124,7 +124,8 @@ void EnsureObjectFolder(const Text& objectFolder) {
     if (cmd::AsBool(cmd::Call(FileExists, objectFolder))) return;
     if (cmd::AsBool(cmd::Call(MakeDirectory, objectFolder))) return;
     ShowToolMessage(ToolMessage::FolderNotCreated);
-    ShowToolMessage(ToolMessage::FolderNotCreatedDebug, ConcatTexts(kFolderNotCreatedPrefix, objectFolder).Get());
+    ShowToolMessage(ToolMessage::FolderNotCreatedDebug,
+                    ConcatTexts(Part(MessagePart::FolderNotCreatedPrefix), objectFolder).Get());
     EndProgram();
 }
 
@@ -254,14 +255,18 @@ void WriteRoutine() {
     if (!track.empty() && RecordReplacement(tool, track, installed)) ShowDiscTracks(selection);
 
     if (*place == IndexPlace::original)
-        ShowToolMessage(ToolMessage::IndexWrittenInPlace, ConcatTexts(kInPlaceWrittenPrefix, tool.indexPath, kInPlaceWrittenSuffix).Get());
+        ShowToolMessage(ToolMessage::IndexWrittenInPlace,
+                        ConcatTexts(Part(MessagePart::InPlaceWrittenPrefix), tool.indexPath,
+                                    Part(MessagePart::InPlaceWrittenSuffix))
+                            .Get());
     else
         ShowToolMessage(ToolMessage::IndexWritten,
-                        ConcatTexts(kIndexWrittenPrefix, tool.indexFileName, kIndexWrittenSuffix).Get());
+                        ConcatTexts(Part(MessagePart::IndexWrittenPrefix), tool.indexFileName, Part(MessagePart::IndexWrittenSuffix)).Get());
     if (!copiesFailed.empty()) {
         std::string paths;
         for (const std::string& p : copiesFailed) paths += "\r\n" + p;
-        ShowToolMessage(ToolMessage::GameCopiesNotWritten, ConcatTexts(kGameCopiesNotWrittenPrefix, paths.c_str()).Get());
+        ShowToolMessage(ToolMessage::GameCopiesNotWritten,
+                        ConcatTexts(Part(MessagePart::GameCopiesNotWrittenPrefix), paths.c_str()).Get());
     }
     if (installed.cutSeconds > 0)
         ShowToolMessage(ToolMessage::AudioWritten, CutAudioWrittenText(installed.cutSeconds, installed.path).c_str());

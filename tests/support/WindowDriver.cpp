@@ -301,6 +301,23 @@ bool ChooseInFileDialog(HWND dialog, const std::string& path) {
     return false;
 }
 
+bool ChooseInFileDialog(HWND dialog, const std::wstring& path) {
+    HWND name = GetDlgItem(dialog, 0x47C);
+    if (!name) return false;
+    for (int tries = 0; tries < 50; ++tries) {
+        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        // Asked by message: GetWindowTextW does not ask another process's control.
+        std::wstring shown(path.size() + 2, L'\0');
+        shown.resize(static_cast<size_t>(SendMessageW(name, WM_GETTEXT, shown.size(), reinterpret_cast<LPARAM>(shown.data()))));
+        if (shown == path) {
+            PressButton(dialog, IDOK);
+            return true;
+        }
+        Sleep(20);
+    }
+    return false;
+}
+
 void CancelFileDialog(HWND dialog) { PressButton(dialog, IDCANCEL); }
 
 std::string FileDialogFilterShown(HWND dialog) {

@@ -70,6 +70,7 @@ bool IsFileDialog(HWND dialog);
 // Puts the full path into the file-name box, reads it back and presses OK; false when the name
 // would not stay in the box.
 bool ChooseInFileDialog(HWND dialog, const std::string& path);
+bool ChooseInFileDialog(HWND dialog, const std::wstring& path);
 void CancelFileDialog(HWND dialog);
 // The text of the dialog's file-type list as shown (its current entry).
 std::string FileDialogFilterShown(HWND dialog);

@@ -27,13 +27,15 @@ TEST(ResourcePack, FormatOfEachIndexName) {
     }
 }
 
+const PackWording kChineseWording{reinterpret_cast<const char*>(u8"唱片音乐："), reinterpret_cast<const char*>(u8"、")};
+
 TEST(ResourcePack, MetadataNamesTheDiscsAndDeclaresTheRange) {
-    EXPECT_EQ(PackMetadata("17", {"cat.ogg", "ward.ogg"}),
+    EXPECT_EQ(PackMetadata("17", {"cat.ogg", "ward.ogg"}, kChineseWording),
               "{\n  \"pack\": {\n    \"pack_format\": 34,\n    \"supported_formats\": [34, 999],\n"
               "    \"min_format\": 34,\n    \"max_format\": 999,\n    \"description\": \"" +
                   std::string(reinterpret_cast<const char*>(u8"唱片音乐：cat、ward")) + "\"\n  }\n}\n");
     // A name the JSON text must escape stays one string.
-    EXPECT_NE(PackMetadata("legacy", {"a\"b\\.ogg"}).find(R"("description": ")" +
+    EXPECT_NE(PackMetadata("legacy", {"a\"b\\.ogg"}, kChineseWording).find(R"("description": ")" +
                                                            std::string(reinterpret_cast<const char*>(u8"唱片音乐：")) +
                                                            R"(a\"b\\"
   })"),
@@ -47,7 +49,14 @@ TEST(ResourcePack, NamesOfEntriesAndFile) {
     EXPECT_EQ(IndexNameOf("1.12.json"), "1.12");
     EXPECT_EQ(IndexNameOf("legacy.JSON"), "legacy");
     EXPECT_EQ(IndexNameOf("26"), "26");
-    EXPECT_EQ(PackFileName("1.19"), "唱片音乐-1.19.zip");
+    EXPECT_EQ(PackFileName("唱片音乐-", "1.19"), "唱片音乐-1.19.zip");
+    EXPECT_EQ(PackFileName("Disc music-", "26"), "Disc music-26.zip");
+}
+
+TEST(ResourcePack, EnglishWording) {
+    EXPECT_NE(PackMetadata("5", {"cat.ogg", "13.ogg", "ward.ogg"}, {"Disc music: ", ", "})
+                  .find(R"("description": "Disc music: cat, 13, ward")"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -62,6 +62,13 @@ bool ToolRun::ChooseFile(const std::string& path) {
     return ChooseInFileDialog(dialog, path);
 }
 
+bool ToolRun::ChooseFile(const std::wstring& path) {
+    HWND dialog = NextDialog();
+    if (!dialog || !IsFileDialog(dialog)) return false;
+    lastFilter_ = FileDialogFilterShown(dialog);
+    return ChooseInFileDialog(dialog, path);
+}
+
 bool ToolRun::CancelFile() {
     HWND dialog = NextDialog();
     if (!dialog || !IsFileDialog(dialog)) return false;
@@ -74,7 +81,7 @@ HWND ToolRun::MainWindow(DWORD timeoutMs) {
     if (main_ && IsWindow(main_)) return main_;
     // A box or dialog instead of the window: the start went another way; no use waiting.
     for (DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs && Running(); Sleep(5)) {
-        if ((main_ = FindProcessWindow(Id(), "WTWindow", kMainTitle))) return main_;
+        if ((main_ = FindProcessWindow(Id(), "WTWindow", mainTitle_))) return main_;
         HWND dialog = FindProcessDialog(Id());
         if (dialog && dialog != lastDialog_) return nullptr;
     }

@@ -54,11 +54,15 @@ public:
     Box AnswerBox(int button = 0);
     // Waits for the open-file dialog and chooses the path in it (false: no dialog came).
     bool ChooseFile(const std::string& path);
+    // The same with a path typed as wide characters (any name, whatever the code pages).
+    bool ChooseFile(const std::wstring& path);
     bool CancelFile();
     // The filter shown by the last file dialog answered.
     const std::string& LastFilterShown() const { return lastFilter_; }
 
+    // The main window, found by its title (the Chinese one unless told another).
     HWND MainWindow(DWORD timeoutMs = 60000);
+    void ExpectMainTitle(const std::string& title) { mainTitle_ = title; }
     HWND Unit(const UnitPlace& place);
     std::string Text(const UnitPlace& place);
     bool Visible(const UnitPlace& place);
@@ -78,6 +82,7 @@ private:
     HWND lastDialog_ = nullptr;
     HWND main_ = nullptr;
     std::string lastFilter_;
+    std::string mainTitle_ = kMainTitle;
 };
 
 }  // namespace tool_e2e

@@ -131,8 +131,11 @@ protected:
 
     // Starts the tool and answers its start-up up to the main window: the found message, the
     // index dialog (choosing `index`), the second-run message when the state file is there.
-    std::unique_ptr<ToolRun> StartWithIndex(const GameFolder& game, const std::string& index, bool secondRun = false) {
-        auto run = std::make_unique<ToolRun>(game.Program());
+    // `arguments` follow the program's path on its command line.
+    std::unique_ptr<ToolRun> StartWithIndex(const GameFolder& game, const std::string& index, bool secondRun = false,
+                                            const std::string& arguments = "") {
+        auto run = arguments.empty() ? std::make_unique<ToolRun>(game.Program())
+                                     : std::make_unique<ToolRun>("\"" + game.Program() + "\" " + arguments, true);
         ExpectBox(*run, kFolderFound);
         EXPECT_TRUE(run->ChooseFile(index));
         EXPECT_EQ(run->LastFilterShown(), "json文件（*.json）");

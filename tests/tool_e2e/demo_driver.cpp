@@ -1,10 +1,10 @@
 // The main job's demo where no one sits at the display: drives the tool through one replacement
 // in a demo game folder, as a user would, and saves a picture of the main window on the way
 // (and of the about window, when a second picture is named).
-//   demo_driver PROGRAM INDEX AUDIO PICTURE.bmp [ABOUT.bmp [PACK.bmp]]
+//   demo_driver [--lang=en] PROGRAM INDEX AUDIO PICTURE.bmp [ABOUT.bmp [PACK.bmp]]
 // With PACK.bmp it then makes the resource pack and pictures its box over the main window.
 // PROGRAM is the tool inside the game's .minecraft folder, INDEX the index to choose in the first
-// dialog, AUDIO the Ogg file to choose. Prints each message box it answers; exit code 0 when the
+// dialog, AUDIO the Ogg file to choose; --lang=en starts the tool in English. Prints each message box it answers; exit code 0 when the
 // replacement went through and the tool ended.
 #include <windows.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/InputDriver.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/WindowDriver.h"
 #include "tests/tool_e2e/ToolRun.h"
 
@@ -80,12 +81,15 @@ bool AnswerBoxSaying(ToolRun& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool english = argc > 1 && std::string(argv[1]) == "--lang=en";
+    if (english) --argc, ++argv;
     if (argc < 5) {
-        std::fprintf(stderr, "usage: demo_driver PROGRAM INDEX AUDIO PICTURE.bmp [ABOUT.bmp [PACK.bmp]]\n");
+        std::fprintf(stderr, "usage: demo_driver [--lang=en] PROGRAM INDEX AUDIO PICTURE.bmp [ABOUT.bmp [PACK.bmp]]\n");
         return 2;
     }
     const std::string program = argv[1], index = argv[2], audio = argv[3], picture = argv[4];
-    ToolRun run(program);
+    ToolRun run(english ? testing_support::Quote(program) + " --lang=en" : testing_support::Quote(program), true);
+    if (english) run.ExpectMainTitle("[V1.4] Vellumtone");
     if (!AnswerBoxSaying(run)) return 1;       // the game folder was found
     Say("choosing the index in the open dialog");
     if (!run.ChooseFile(index)) return 1;
@@ -108,7 +112,7 @@ int main(int argc, char** argv) {
     if (argc > 5) {
         Say("opening the about window");
         if (!run.Click(kAboutButtonPlace)) return 1;
-        HWND about = testing_support::WaitForProcessWindow(run.Id(), "WTWindow", "关于", 30000);
+        HWND about = testing_support::WaitForProcessWindow(run.Id(), "WTWindow", english ? "About" : "关于", 30000);
         if (!about) return 1;
         RedrawWindow(about, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Sleep(300);

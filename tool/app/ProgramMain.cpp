@@ -2,8 +2,10 @@
 #include <windows.h>
 
 #include "runtime/ApplicationFramework.h"
+#include "tool/Language.h"
 #include "tool/ProgramHeader.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    return framework::RunApplication(kProgramHeader, ProgramStartRoutine);
+    // The language is picked once, before any window is made: it chooses the templates.
+    return framework::RunApplication(ProgramHeaderIn(ProgramLanguage()), ProgramStartRoutine);
 }
