@@ -140,13 +140,13 @@ constexpr WindowDef MainWindow(Language l) {
             {.type = kButtonType, .id = kPackButtonId, .name = "生成资源包按钮", .rect = {344, 368, 100, 40},
              .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::PackRoutine),
              .propertyData = PropertyBytes(PlainButton(In(l, {"生成资源包", "Resource pack"})))},
-            // The progress of a long audio job, shown only while one runs (the skin paints it).
-            {.type = kProgressBarType, .id = kProgressBarId, .name = "进度条", .rect = {24, 388, 300, 16}, .flags = 0,
-             .propertyData = PropertyBytes(ProgressBarProperties{.maximum = 1000})},
             // Whether the chosen audio is brought to the original discs' loudness.
             {.type = kCheckBoxType, .id = kLoudnessBoxId, .name = "音量一致选择框", .rect = {24, 356, 300, 24},
              .flags = kUnitVisible | kUnitTabStop, .events = On0(ProgramHandler::LoudnessBoxRoutine),
              .propertyData = PropertyBytes(CheckBoxProperties{.checked = 1, .caption = In(l, {"音量与原版唱片一致", "Loudness like the original discs"})})},
+            // The progress of a long audio job, shown only while one runs (the skin paints it).
+            {.type = kProgressBarType, .id = kProgressBarId, .name = "进度条", .rect = {24, 388, 300, 16}, .flags = 0,
+             .propertyData = PropertyBytes(ProgressBarProperties{.maximum = 1000})},
         },
     };
 }
